@@ -1,0 +1,188 @@
+#include "platform/qt/Painting.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr double MetresPerInch = 0.0254;
+
+// Spans of pixel columns row by row, equal spans on consecutive rows merged into one rectangle.
+class Runs {
+  public:
+    void add(int row, int from, int to) {
+        if (from >= to) {
+            return;
+        }
+        if (!rects_.empty()) {
+            QRect& last = rects_.back();
+            if (last.bottom() + 1 == row && last.left() == from && last.right() + 1 == to) {
+                last.setBottom(row);
+                return;
+            }
+        }
+        rects_.emplace_back(from, row, to - from, 1);
+    }
+
+    void paint(QPainter& painter, Colour colour) const {
+        for (const QRect& rect : rects_) {
+            painter.fillRect(rect, toQColor(colour));
+        }
+    }
+
+  private:
+    std::vector<QRect> rects_;
+};
+
+// Row by row from the outline the read-back uses, each pixel taking the colour at its centre:
+// the border colour on the outline's span, the fill colour where the inset outline's span
+// overlaps it.
+void paintShape(QPainter& painter, const Element& e, double tpp, QSize client) {
+    const Box outer = e.box();
+    const Box inner = insetBy(outer, BorderWidth);
+    const bool bordered = e.FillColor != e.BorderColor;
+    const auto add = [&](Runs& runs, int row, float from, float to) {
+        runs.add(row, std::max(0, firstPixelFrom(from, tpp)),
+                 std::min(client.width(), firstPixelFrom(to, tpp)));
+    };
+    Runs outline;
+    Runs fill;
+    const int top = std::max(0, firstPixelFrom(outer.Top, tpp));
+    const int bottom = std::min(client.height(), firstPixelFrom(outer.Top + outer.Height, tpp));
+    for (int row = top; row < bottom; ++row) {
+        const float y = pixelCentre(row, tpp);
+        const auto span = rowSpan(outer, e.shape, y);
+        if (!span) {
+            continue;
+        }
+        add(outline, row, span->from, span->to);
+        if (bordered) {
+            if (const auto in = rowSpan(inner, e.shape, y)) {
+                add(fill, row, std::max(span->from, in->from), std::min(span->to, in->to));
+            }
+        }
+    }
+    outline.paint(painter, bordered ? e.BorderColor : e.FillColor);
+    fill.paint(painter, e.FillColor);
+}
+
+QFont labelFont(float pointSize) {
+    QFont font(QStringLiteral("Arial"));
+    if (pointSize > 0) {
+        font.setPointSizeF(pointSize);
+    }
+    font.setBold(true);
+    font.setItalic(true);
+    font.setUnderline(true);
+    return font;
+}
+
+// Transparent: only the letters are drawn, on one line from the box's top left, not clipped.
+void paintLabel(QPainter& painter, const Element& e, double tpp) {
+    painter.setPen(toQColor(e.ForeColor));
+    painter.setFont(labelFont(e.FontSize));
+    painter.drawText(pixelRect(e.box(), tpp),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     QString::fromStdString(e.Caption));
+}
+
+const QImage& picture(const std::string& name) {
+    static const QImage logo(QStringLiteral(":/assets/logo.bmp"));
+    static const QImage none;
+    return name == "logo" ? logo : none;
+}
+
+// Stretched into its box without smoothing, so the picture keeps its own colours.
+void paintImage(QPainter& painter, const Element& e, double tpp) {
+    const QImage& image = picture(e.picture);
+    if (!image.isNull()) {
+        painter.drawImage(pixelRect(e.box(), tpp), image);
+    }
+}
+
+}  // namespace
+
+double twipsPerPixelAt(double logicalDpi) {
+    return TwipsPerInch / logicalDpi;
+}
+
+float pixelCentre(int p, double twipsPerPixel) {
+    return static_cast<float>((p + 0.5) * twipsPerPixel);
+}
+
+int firstPixelFrom(float t, double twipsPerPixel) {
+    // The estimate may be a pixel off where the centre's rounding to float meets t.
+    int p = static_cast<int>(std::ceil(t / twipsPerPixel - 0.5));
+    while (pixelCentre(p - 1, twipsPerPixel) >= t) {
+        --p;
+    }
+    while (pixelCentre(p, twipsPerPixel) < t) {
+        ++p;
+    }
+    return p;
+}
+
+QRect pixelRect(const Box& box, double twipsPerPixel) {
+    const int left = firstPixelFrom(box.Left, twipsPerPixel);
+    const int top = firstPixelFrom(box.Top, twipsPerPixel);
+    return {left, top, firstPixelFrom(box.Left + box.Width, twipsPerPixel) - left,
+            firstPixelFrom(box.Top + box.Height, twipsPerPixel) - top};
+}
+
+QSize clientPixelSize(const Screen& screen, double twipsPerPixel) {
+    return {firstPixelFrom(static_cast<float>(screen.clientWidth()), twipsPerPixel),
+            firstPixelFrom(static_cast<float>(screen.clientHeight()), twipsPerPixel)};
+}
+
+QColor toQColor(Colour colour) {
+    return {redOf(colour), greenOf(colour), blueOf(colour)};
+}
+
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel) {
+    const QSize client = clientPixelSize(screen, twipsPerPixel);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
+    const auto& elements = screen.elements();
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (!it->Visible) {
+            continue;
+        }
+        switch (it->kind) {
+            case ElementKind::Shape:
+                paintShape(painter, *it, twipsPerPixel, client);
+                break;
+            case ElementKind::Label:
+                paintLabel(painter, *it, twipsPerPixel);
+                break;
+            case ElementKind::Image:
+                paintImage(painter, *it, twipsPerPixel);
+                break;
+            case ElementKind::TextBox:
+                break;
+        }
+    }
+}
+
+QImage renderScreen(const Screen& screen, double twipsPerPixel) {
+    QImage image(clientPixelSize(screen, twipsPerPixel), QImage::Format_RGB32);
+    const int dotsPerMetre =
+        static_cast<int>(std::lround(TwipsPerInch / twipsPerPixel / MetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    paintScreen(painter, screen, twipsPerPixel);
+    return image;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Screen.h"
+
+class QColor;
+class QImage;
+class QPainter;
+class QRect;
+class QSize;
+
+namespace platform {
+
+// Twips per device-independent pixel at a logical DPI: 15 at 96 DPI.
+double twipsPerPixelAt(double logicalDpi);
+
+// The twip at the centre of pixel p, along either axis. Pixel p shows the screen's colour there.
+float pixelCentre(int p, double twipsPerPixel);
+
+// The first pixel whose centre lies at or past twip t.
+int firstPixelFrom(float t, double twipsPerPixel);
+
+// The pixels whose centres lie in the box; clicks there reach the element of that box.
+QRect pixelRect(const Box& box, double twipsPerPixel);
+
+// The pixels whose centres lie in the screen's client area.
+QSize clientPixelSize(const Screen& screen, double twipsPerPixel);
+
+QColor toQColor(Colour colour);
+
+// Paints the back colour, then the visible elements back to front. Wherever shapes or the back
+// colour decide it, pixel (px, py) shows exactly
+// screen.colourAt(pixelCentre(px), pixelCentre(py)). Text boxes are left to their own widgets.
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel);
+
+// The screen painted into an image of its client area, fonts sized for the matching DPI.
+QImage renderScreen(const Screen& screen, double twipsPerPixel);
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The basic game from the start menu: greeting, play, and with no key pressed the snake runs into
+# the top of the field; after the "Game Over" box the program ends by itself.
+set -uo pipefail
+GAME=$1
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+start_game
+
+menu=$(wait_window "Brellmoor Snake Menu")
+click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
+answer_box "BrellmoorQuorvane"
+wait_window "Brellmoor Basic Snake" >/dev/null
+wait_window_gone "Brellmoor Snake Menu"
+answer_box "Game Over"
+expect_clean_exit
+echo "PASS"

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Every way out of the game ends it cleanly (status 0, nothing on the error output): from the
+# menu, from a level in play, and from each kind of box, whether answered with OK or closed with
+# the window manager's close command. A window behind an open box cannot be closed.
+set -uo pipefail
+GAME=$1
+source "$(dirname "$0")/desktop.sh"
+start_desktop
+
+# Asks the window manager to close a window, as its close button does.
+close_window() {
+  wmctrl -i -c "$1"
+}
+
+close_box() {
+  local box
+  box=$(wait_window "$1")
+  close_window "$box"
+  wait_window_gone "$1"
+}
+
+# Opens the basic level and turns the snake left, which gives about 1.4 s before it hits the wall.
+# Where a slow machine lets the snake hit the wall before the step under test, the step exits
+# with status 75 and is tried again.
+open_basic_level() {
+  local menu level
+  menu=$(wait_window "Brellmoor Snake Menu")
+  click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
+  answer_box "BrellmoorQuorvane"
+  level=$(wait_window "Brellmoor Basic Snake")
+  xdotool windowactivate --sync "$level" >/dev/null 2>&1 || true
+  xdotool key Left
+  echo "$level"
+}
+
+echo "Exit on the menu"
+start_game
+click_twips "$(wait_window "Brellmoor Snake Menu")" 7815 600 1987
+expect_clean_exit
+
+echo "closing the menu"
+start_game
+close_window "$(wait_window "Brellmoor Snake Menu")"
+expect_clean_exit
+
+echo "the menu cannot be closed behind the box of rules"
+start_game
+menu=$(wait_window "Brellmoor Snake Menu")
+click_twips "$menu" 7815 700 1507  # "Info"
+wait_window "Info" >/dev/null
+close_window "$menu"
+sleep 1
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended behind the box of rules"
+answer_box "Info"
+wait_window "Brellmoor Snake Menu" >/dev/null
+click_twips "$menu" 7815 600 1987  # "Exit"
+expect_clean_exit
+
+on_a_level() {
+  local attempt status
+  for attempt in 1 2 3; do
+    ("$@")
+    status=$?
+    ((status == 75)) || return "$status"
+    kill "$(cat "$WORK/game.pid")" 2>/dev/null
+    echo "the snake hit the wall first; once more"
+  done
+  fail "the snake hit the wall first three times"
+}
+
+hit_the_wall_first() {
+  [[ $(wait_first_window "$1" "Game Over") == "Game Over" ]] && exit 75
+  return 0
+}
+
+close_level_in_play() {
+  start_game
+  close_window "$(open_basic_level)"
+  local deadline=$((SECONDS + TIMEOUT))
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    xdotool search --onlyvisible --name "^Game Over\$" >/dev/null 2>&1 && exit 75
+    ((SECONDS < deadline)) || fail "the game did not end within ${TIMEOUT}s"
+    sleep 0.1
+  done
+  expect_clean_exit
+}
+
+exit_level_closing_its_box() {
+  start_game
+  click_twips "$(open_basic_level)" 12690 12120 4087  # "Exit"
+  hit_the_wall_first "Quiiter"
+  close_box "Quiiter"
+  expect_clean_exit
+}
+
+echo "closing a level in play"
+on_a_level close_level_in_play || exit 1
+
+echo "Exit on a level, its box closed instead of answered"
+on_a_level exit_level_closing_its_box || exit 1
+
+echo "the Game Over box closed instead of answered"
+start_game
+open_basic_level >/dev/null
+close_box "Game Over"
+expect_clean_exit
+
+echo "PASS"

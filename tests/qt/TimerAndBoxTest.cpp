@@ -1,0 +1,118 @@
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/qt/QtHost.h"
+#include "tests/qt/ModalBoxes.h"
+#include "tests/qt/Watchdog.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::IconStyle;
+using platform::Placement;
+using platform::Screen;
+using qttest::BoxCloser;
+using qttest::Watchdog;
+
+// Qt's timers keep firing inside a box's own event loop; the greeting box must still hold the
+// snake and the clock of every screen, the hidden ones included.
+TEST(TimersUnderABox, NoTimerOfAnyScreenTicksWhileABoxIsOpenAndTicksResumeAfter) {
+    platform::QtHost host;
+    Screen level("Level", "Level", 3000, 2000, 0, Placement::Centred);
+    Screen menu("Menu", "Menu", 3000, 2000, 0, Placement::ChosenByWindowManager);
+    int levelTicks = 0;
+    int menuTicks = 0;
+    int ticksDuringBox = -1;
+    level.addTimer("GameSpeed", 10, [&] {
+        ++levelTicks;
+        if (levelTicks == 3) {
+            const int before = levelTicks + menuTicks;
+            host.messageBox("Get Ready To Play", IconStyle::None);
+            ticksDuringBox = levelTicks + menuTicks - before;
+        } else if (levelTicks == 6) {
+            host.endProgram();
+        }
+    });
+    menu.addTimer("Clock", 10, [&] { ++menuTicks; });
+    const BoxCloser closer(200ms);
+    const Watchdog watchdog(5s);
+
+    host.run([&] {
+        host.load(menu);
+        host.load(level);
+        host.show(level);
+    });
+
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_TRUE(host.programEnded());
+    EXPECT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(ticksDuringBox, 0);
+    EXPECT_EQ(levelTicks, 6);
+}
+
+// A won level stops its timers by setting their intervals to 0.
+TEST(TimersSetToZero, ATickThatSetsItsIntervalToZeroIsItsTimersLast) {
+    platform::QtHost host;
+    Screen level("Level", "Level", 3000, 2000, 0, Placement::Centred);
+    int stoppedTicks = 0;
+    level.addTimer("GameSpeed", 10, [&] {
+        if (++stoppedTicks == 3) {
+            level.timer("GameSpeed").Interval = 0;
+        }
+    });
+    int watchTicks = 0;
+    level.addTimer("Watch", 10, [&] {
+        if (++watchTicks == 20) {
+            host.endProgram();
+        }
+    });
+    const Watchdog watchdog(5s);
+
+    host.run([&] { host.load(level); });
+
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_TRUE(host.programEnded());
+    EXPECT_EQ(stoppedTicks, 3);
+}
+
+struct BoxCase {
+    const char* name;
+    IconStyle icon;
+    const char* title;
+    QMessageBox::Icon shownIcon;
+    const char* shownTitle;
+};
+
+const BoxCase Boxes[] = {
+    {"NoIconNoTitle", IconStyle::None, "", QMessageBox::NoIcon, "BrellmoorQuorvane"},
+    {"Error", IconStyle::Error, "Game Over", QMessageBox::Critical, "Game Over"},
+    {"Exclamation", IconStyle::Exclamation, "Quitter", QMessageBox::Warning, "Quitter"},
+    {"Information", IconStyle::Information, "Info", QMessageBox::Information, "Info"},
+};
+
+class MessageBoxShown : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MessageBoxShown, HasItsTextIconAndTitleAndOneOkButtonAndHoldsTheWholeProgram) {
+    const BoxCase& box = GetParam();
+    platform::QtHost host;
+    const BoxCloser closer;
+
+    host.messageBox("You Lost!!! Your Score Was 0", box.icon, box.title);
+
+    ASSERT_EQ(closer.seen().size(), 1u);
+    const qttest::SeenBox& seen = closer.seen().front();
+    EXPECT_EQ(seen.text, QStringLiteral("You Lost!!! Your Score Was 0"));
+    EXPECT_EQ(seen.icon, box.shownIcon);
+    EXPECT_EQ(seen.title, QString::fromLatin1(box.shownTitle));
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxShown, ::testing::ValuesIn(Boxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
