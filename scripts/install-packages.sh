@@ -8,7 +8,7 @@ packages=(
   fonts-liberation2
   libgtest-dev
   libbenchmark-dev
-  xvfb openbox xdotool wmctrl x11-utils
+  xvfb openbox xdotool wmctrl x11-utils imagemagick
 )
 
 missing=()

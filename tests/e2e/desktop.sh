@@ -122,3 +122,12 @@ expect_clean_exit() {
   fi
   ((status == 0)) || fail "the game ended with status $status"
 }
+
+# Prints the box "width height x y" in pixels of the part of a window's client area that shows
+# this colour exactly (for example "rgb(255,0,0)"), or nothing when none does.
+find_colour() {
+  local window=$1 colour=$2
+  import -window "$window" "$WORK/shot.png"
+  convert "$WORK/shot.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
+    -trim -format "%w %h %X %Y" info: 2>/dev/null | grep -v "^1 1 " || true
+}
