@@ -131,3 +131,29 @@ find_colour() {
   convert "$WORK/shot.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
     -trim -format "%w %h %X %Y" info: 2>/dev/null | grep -v "^1 1 " || true
 }
+
+# From the start menu: "Play Basic Snake", then OK on the greeting. Prints the level's window.
+open_basic_level() {
+  local menu
+  menu=$(wait_window "Brellmoor Snake Menu")
+  click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
+  answer_box "BrellmoorQuorvane"
+  wait_window "Brellmoor Basic Snake"
+}
+
+# From the start menu: a click into the password box (which empties it), the word, "Enter".
+enter_password() {
+  local menu
+  menu=$(wait_window "Brellmoor Snake Menu")
+  click_twips "$menu" 7815 1400 3307
+  xdotool type --delay 50 "$1"
+  click_twips "$menu" 7815 480 3787
+}
+
+# Presses keys in a window of the game.
+press() {
+  local window=$1
+  shift
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key "$@"
+}

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# On level 3 the bonus lies straight above the snake's start: with no key pressed the head eats
+# On level 4 the bonus lies just above the snake's start: with no key pressed the head eats
 # it, the first yellow body segment comes into view, and then the snake runs into the top wall.
 set -uo pipefail
 GAME=$1
@@ -9,11 +9,9 @@ start_game
 
 menu=$(wait_window "Brellmoor Snake Menu")
 [[ -z "$(find_colour "$menu" "rgb(255,255,0)")" ]] || fail "yellow on the menu"
-click_twips "$menu" 7815 1400 3307  # the password box
-xdotool type --delay 50 "OWL"
-click_twips "$menu" 7815 480 3787  # "Enter"
+enter_password "HUSK"
 answer_box "BrellmoorQuorvane"
-level=$(wait_window "Brellmoor Quorvane Level3")
+level=$(wait_window "Brellmoor Quorvane Level4")
 [[ -z "$(find_colour "$level" "rgb(255,255,0)")" ]] || fail "a body segment shows before any bonus"
 wait_window "Game Over" >/dev/null
 # The level is still drawn behind the box: the grown body segment shows in pure yellow.

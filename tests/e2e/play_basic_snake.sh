@@ -7,10 +7,7 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_game
 
-menu=$(wait_window "Brellmoor Snake Menu")
-click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
-answer_box "BrellmoorQuorvane"
-wait_window "Brellmoor Basic Snake" >/dev/null
+open_basic_level >/dev/null
 wait_window_gone "Brellmoor Snake Menu"
 answer_box "Game Over"
 expect_clean_exit

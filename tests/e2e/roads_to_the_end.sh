@@ -19,17 +19,13 @@ close_box() {
   wait_window_gone "$1"
 }
 
-# Opens the basic level and turns the snake left, which gives about 1.4 s before it hits the wall.
+# The basic level with the snake turned left, which gives it about 1.4 s before it hits the wall.
 # Where a slow machine lets the snake hit the wall before the step under test, the step exits
 # with status 75 and is tried again.
-open_basic_level() {
-  local menu level
-  menu=$(wait_window "Brellmoor Snake Menu")
-  click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
-  answer_box "BrellmoorQuorvane"
-  level=$(wait_window "Brellmoor Basic Snake")
-  xdotool windowactivate --sync "$level" >/dev/null 2>&1 || true
-  xdotool key Left
+open_basic_level_heading_left() {
+  local level
+  level=$(open_basic_level)
+  press "$level" Left
   echo "$level"
 }
 
@@ -75,7 +71,7 @@ hit_the_wall_first() {
 
 close_level_in_play() {
   start_game
-  close_window "$(open_basic_level)"
+  close_window "$(open_basic_level_heading_left)"
   local deadline=$((SECONDS + TIMEOUT))
   while kill -0 "$GAME_PID" 2>/dev/null; do
     xdotool search --onlyvisible --name "^Game Over\$" >/dev/null 2>&1 && exit 75
@@ -87,7 +83,7 @@ close_level_in_play() {
 
 exit_level_closing_its_box() {
   start_game
-  click_twips "$(open_basic_level)" 12690 12120 4087  # "Exit"
+  click_twips "$(open_basic_level_heading_left)" 12690 12120 4087  # "Exit"
   hit_the_wall_first "Quiiter"
   close_box "Quiiter"
   expect_clean_exit

@@ -7,23 +7,19 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 start_game
 
-menu=$(wait_window "Brellmoor Snake Menu")
-click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
-answer_box "BrellmoorQuorvane"
-level=$(wait_window "Brellmoor Basic Snake")
-xdotool windowactivate --sync "$level" >/dev/null 2>&1 || true
-xdotool key Left
+level=$(open_basic_level)
+press "$level" Left
 sleep 0.7
 # Heading up, the snake would have hit the top wall by now; heading left it has 1.4 s, and
 # turned down once more it has over half a second again.
 xdotool search --onlyvisible --name "^Game Over\$" >/dev/null 2>&1 && fail "the arrow did not steer"
-xdotool key Down
+press "$level" Down
 read -r _ _ head_x head_y <<<"$(find_colour "$level" "rgb(255,0,0)")"
 [[ -n "$head_x" ]] || fail "no head on the screen"
 # The head started at 5520, 1800 twips: 368, 120 pixels at 96 DPI.
 ((head_x < 330)) || fail "the head did not move left: it stands at x $head_x"
 ((head_y > 0)) || fail "the head is not in the field"
-xdotool key e
+press "$level" e
 answer_box "Quiiter"
 expect_clean_exit
 echo "PASS"

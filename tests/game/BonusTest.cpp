@@ -10,9 +10,15 @@
 #include <vector>
 
 #include "game/ColourKeys.h"
+#include "tests/support/Places.h"
 #include "tests/support/Session.h"
 
 namespace {
+
+using scripted::levelName;
+using scripted::Place;
+using scripted::placeOf;
+using scripted::queueBonusPlace;
 
 using game::LevelId;
 using platform::Element;
@@ -24,25 +30,8 @@ using scripted::KeyUp;
 constexpr int SegmentCount = game::LevelScreen::SegmentCount;
 constexpr int Head = game::LevelScreen::Head;
 
-struct Place {
-    float Left = 0;
-    float Top = 0;
-    bool operator==(const Place&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Place& p) {
-    return os << "{" << p.Left << ", " << p.Top << "}";
-}
-
-Place placeOf(const Element& e) {
-    return {e.Left, e.Top};
-}
 Place offset(Place p, float dx, float dy) {
     return {p.Left + dx, p.Top + dy};
-}
-
-std::string levelName(LevelId id) {
-    return std::string(game::definitionOf(id).name);
 }
 
 // Where PlaceBonus sends a bonus that a test is done with: within PlaceBonus's reach and clear of
@@ -191,20 +180,15 @@ class LevelPlay : public testing::Test {
         bonus().Top = p.Top;
     }
 
-    // PlaceBonus puts the bonus at floor(r1 * 4520) + 220, floor(r2 * 2960) + 320.
-    void queuePlace(Place p) {
-        s.host.queueRandom({(p.Left - 220 + 0.5f) / 4520.0f, (p.Top - 320 + 0.5f) / 2960.0f});
-    }
-
     // Eats `count` bonuses in the next tick: the first lies inside the head's next place, and
     // every new place but the last is that same place again.
     void eatInNextTick(int count) {
         const Place inside = offset(ahead(), 60, 60);
         putBonus(inside);
         for (int i = 1; i < count; ++i) {
-            queuePlace(inside);
+            queueBonusPlace(s.host, inside);
         }
-        queuePlace(Aside);
+        queueBonusPlace(s.host, Aside);
         s.ticks(1);
     }
 
@@ -264,7 +248,7 @@ TEST_P(BonusContact, IsEatenOnlyWhereTheHeadCoversItsDiagonal) {
     play(scene);
     const Place at = offset(ahead(), contact.dx, contact.dy);
     putBonus(at);
-    queuePlace(Aside);
+    queueBonusPlace(s.host, Aside);
     s.ticks(1);
 
     if (contact.eaten) {
@@ -379,8 +363,8 @@ TEST_P(BonusLanding, NewPlaceAfterEating) {
     play(scene);
     const Place landed = placeOn(landing.ground);
     putBonus(offset(ahead(), 60, 60));
-    queuePlace(landed);
-    queuePlace(Aside);
+    queueBonusPlace(s.host, landed);
+    queueBonusPlace(s.host, Aside);
     s.ticks(1);
 
     EXPECT_EQ(state().Score, landing.score);
@@ -417,7 +401,7 @@ TEST_P(BonusOnTheRightWall, MovesOnOnlyWhereTheLevelTestsWallColour) {
     play(scene);
     const Place onTheWall{5650, 2200};
     putBonus(onTheWall);
-    queuePlace(Aside);
+    queueBonusPlace(s.host, Aside);
     s.ticks(1);
 
     const bool testsWalls = scene.level != LevelId::LevelBasic;
@@ -446,7 +430,7 @@ TEST_P(EatenAndLost, LossBoxCountsTheBonusButTheLevelIsNotWon) {
 
     s.host.key(scene.backwards);
     putBonus(offset(ahead(), 60, 60));
-    queuePlace(Aside);
+    queueBonusPlace(s.host, Aside);
     s.ticks(1);
 
     ASSERT_TRUE(gameOver_);

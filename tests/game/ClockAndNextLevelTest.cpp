@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,6 +60,18 @@ struct ClockReading {
     std::int16_t timePlayed;
 };
 
+// Plays on from the level's start, reading the clock at each given tick.
+void expectReadings(Session& s, LevelScreen& level, std::span<const ClockReading> readings) {
+    int played = 0;
+    for (const ClockReading& r : readings) {
+        pace(s, r.ticks - played);
+        played = r.ticks;
+        SCOPED_TRACE(r.ticks);
+        EXPECT_EQ(clockLabel(level), r.label);
+        EXPECT_EQ(s.state().TimePlayed, r.timePlayed);
+    }
+}
+
 // The label shows the count from before each clock tick, so it lags one second behind.
 TEST(Clock, ShowsTheSecondsCountedBeforeEachOfItsTicks) {
     Session s;
@@ -69,14 +82,7 @@ TEST(Clock, ShowsTheSecondsCountedBeforeEachOfItsTicks) {
         {2 * TicksPerSecond, "Time Played = 1", 2},
         {5 * TicksPerSecond, "Time Played = 4", 5},
     };
-    int played = 0;
-    for (const ClockReading& r : readings) {
-        pace(s, r.ticks - played);
-        played = r.ticks;
-        SCOPED_TRACE(r.ticks);
-        EXPECT_EQ(clockLabel(level), r.label);
-        EXPECT_EQ(s.state().TimePlayed, r.timePlayed);
-    }
+    expectReadings(s, level, readings);
 }
 
 TEST(Clock, DoesNotCountSecondsUnderTheGreetingBox) {
@@ -120,14 +126,7 @@ TEST(Clock, CountStopsAtItsLargestValueInsteadOfTurningNegative) {
         {2 * TicksPerSecond, "Time Played = 32767", 32767},
         {3 * TicksPerSecond, "Time Played = 32767", 32767},
     };
-    int played = 0;
-    for (const ClockReading& r : readings) {
-        pace(s, r.ticks - played);
-        played = r.ticks;
-        SCOPED_TRACE(r.ticks);
-        EXPECT_EQ(clockLabel(level), r.label);
-        EXPECT_EQ(s.state().TimePlayed, r.timePlayed);
-    }
+    expectReadings(s, level, readings);
 }
 
 struct NextLevelCase {

@@ -9,34 +9,21 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/Places.h"
 #include "tests/support/Session.h"
 
 namespace {
+
+using scripted::levelName;
+using scripted::Place;
+using scripted::placeOf;
+using scripted::queueBonusPlace;
 
 using game::LevelId;
 using platform::Element;
 
 constexpr int SegmentCount = game::LevelScreen::SegmentCount;
 constexpr int Head = game::LevelScreen::Head;
-
-struct Place {
-    float Left = 0;
-    float Top = 0;
-    bool operator==(const Place&) const = default;
-    Place operator+(const Place& other) const { return {Left + other.Left, Top + other.Top}; }
-};
-
-Place operator*(int times, const Place& step) {
-    return {static_cast<float>(times) * step.Left, static_cast<float>(times) * step.Top};
-}
-
-std::ostream& operator<<(std::ostream& os, const Place& p) {
-    return os << "{" << p.Left << ", " << p.Top << "}";
-}
-
-Place placeOf(const Element& e) {
-    return {e.Left, e.Top};
-}
 
 constexpr Place Up{0, -150};
 constexpr Place Down{0, 150};
@@ -45,10 +32,6 @@ constexpr Place RightStep{150, 0};
 
 // Clear of every wall, obstacle and segment on all five levels, and of every run below.
 constexpr Place OutOfTheWay{3900, 2400};
-
-std::string levelName(LevelId id) {
-    return std::string(game::definitionOf(id).name);
-}
 
 // Failure messages name the case's level rather than dump its bytes.
 template <class Case>
@@ -108,12 +91,6 @@ class SnakeStep : public testing::Test {
     }
     // In the middle of the head's next place, so that the next tick eats it.
     void putBonusWhereTheHeadGoesNext(Place step) { putBonusAt(head() + step + Place{60, 60}); }
-    // The next eaten bonus moves here: PlaceBonus puts it at floor(r * 4520) + 220,
-    // floor(r * 2960) + 320.
-    void queueBonusPlace(Place place) {
-        session.host.queueRandom(
-            {(place.Left - 220 + 0.5f) / 4520.0f, (place.Top - 320 + 0.5f) / 2960.0f});
-    }
 
     bool ended() const { return session.host.programEnded(); }
     std::size_t boxCount() const { return session.host.boxes().size(); }
@@ -311,7 +288,7 @@ class Winning : public SnakeStep, public testing::WithParamInterface<Win> {
     void eatTheLastBonus() {
         session.state().Score = static_cast<std::int16_t>(GetParam().target - 1);
         putBonusWhereTheHeadGoesNext(Up);
-        queueBonusPlace(OutOfTheWay);
+        queueBonusPlace(session.host, OutOfTheWay);
         session.ticks(1);
     }
 };
@@ -414,8 +391,8 @@ TEST_F(SnakeStep, TwoBonusesInOneTickPastTheTargetStillWin) {
     session.state().Score = 29;
     putBonusWhereTheHeadGoesNext(Up);
     // The first bonus eaten moves right under the head again; the second out of the way.
-    queueBonusPlace(head() + Up + Place{100, 60});
-    queueBonusPlace(OutOfTheWay);
+    queueBonusPlace(session.host, head() + Up + Place{100, 60});
+    queueBonusPlace(session.host, OutOfTheWay);
     session.ticks(1);
 
     EXPECT_EQ(session.state().Score, 31);
