@@ -88,9 +88,8 @@ std::string nameOf(LevelId id) {
 }
 
 platform::Colour colourOfPixel(const QImage& image, game::Point at) {
-    const QRgb pixel = image.pixel(static_cast<int>(std::floor(at.Left / TwipsPerPixel)),
-                                   static_cast<int>(std::floor(at.Top / TwipsPerPixel)));
-    return platform::fromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    return platform::pixelColour(image, static_cast<int>(std::floor(at.Left / TwipsPerPixel)),
+                                 static_cast<int>(std::floor(at.Top / TwipsPerPixel)));
 }
 
 // The game tick at its worst: 920 colour reads on Level1 to Level4 (528 on LevelBasic), no

@@ -149,6 +149,11 @@ QColor toQColor(Colour colour) {
     return {redOf(colour), greenOf(colour), blueOf(colour)};
 }
 
+Colour pixelColour(const QImage& image, int x, int y) {
+    const QRgb rgb = image.pixel(x, y);
+    return fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
 void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel) {
     const QSize client = clientPixelSize(screen, twipsPerPixel);
     painter.setRenderHint(QPainter::Antialiasing, false);

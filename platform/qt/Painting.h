@@ -27,6 +27,8 @@ QRect pixelRect(const Box& box, double twipsPerPixel);
 QSize clientPixelSize(const Screen& screen, double twipsPerPixel);
 
 QColor toQColor(Colour colour);
+// The colour of one pixel of a painted screen, as the game's colours are written.
+Colour pixelColour(const QImage& image, int x, int y);
 
 // Paints the back colour, then the visible elements back to front. Wherever shapes or the back
 // colour decide it, pixel (px, py) shows exactly

@@ -66,8 +66,7 @@ std::string hex(platform::Colour colour) {
                 continue;
             }
             ++compared;
-            const QRgb rgb = painted.pixel(px, py);
-            const platform::Colour shown = platform::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+            const platform::Colour shown = platform::pixelColour(painted, px, py);
             const platform::Colour readBack = screen.colourAt(x, y);
             if (shown != readBack && ++mismatches <= ShownMismatches) {
                 report << "\n  pixel (" << px << ", " << py << ") at twips (" << x << ", " << y

@@ -194,11 +194,6 @@ INSTANTIATE_TEST_SUITE_P(Samples, ScreenWindowPainting, ::testing::ValuesIn(Samp
 
 constexpr double Tpp96 = 15;
 
-Colour colourOf(const QImage& image, int x, int y) {
-    const QRgb rgb = image.pixel(x, y);
-    return platform::fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
 // Stretched without smoothing, the logo shows only its red letters and black ground.
 TEST(PicturePainting, TheLogoKeepsItsTwoColoursWhereItIsCutOff) {
     auto screen = levelSized("Logo");
@@ -211,7 +206,7 @@ TEST(PicturePainting, TheLogoKeepsItsTwoColoursWhereItIsCutOff) {
     int black = 0;
     for (int y = shown.top(); y <= shown.bottom(); ++y) {
         for (int x = shown.left(); x <= shown.right(); ++x) {
-            const Colour colour = colourOf(image, x, y);
+            const Colour colour = platform::pixelColour(image, x, y);
             ASSERT_TRUE(colour == Head || colour == Black) << x << ", " << y;
             (colour == Head ? red : black) += 1;
         }
@@ -233,7 +228,7 @@ TEST(LabelPainting, DrawsItsCaptionFromItsTopLeftOverWhatLiesBehindUnclipped) {
     QRect letters;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (colourOf(image, x, y) != Green) {
+            if (platform::pixelColour(image, x, y) != Green) {
                 letters |= QRect(x, y, 1, 1);
             }
         }
@@ -241,7 +236,7 @@ TEST(LabelPainting, DrawsItsCaptionFromItsTopLeftOverWhatLiesBehindUnclipped) {
     int foreColoured = 0;
     for (int y = letters.top(); y <= letters.bottom(); ++y) {
         for (int x = letters.left(); x <= letters.right(); ++x) {
-            foreColoured += colourOf(image, x, y) == Bonus ? 1 : 0;
+            foreColoured += platform::pixelColour(image, x, y) == Bonus ? 1 : 0;
         }
     }
     EXPECT_GT(foreColoured, 0);
@@ -249,7 +244,7 @@ TEST(LabelPainting, DrawsItsCaptionFromItsTopLeftOverWhatLiesBehindUnclipped) {
     EXPECT_NEAR(letters.top(), boxPixels.top(), 8);
     EXPECT_LE(letters.bottom(), boxPixels.bottom());
     EXPECT_GT(letters.right(), boxPixels.right() + 50);
-    EXPECT_EQ(colourOf(image, boxPixels.left(), boxPixels.bottom()), Green);
+    EXPECT_EQ(platform::pixelColour(image, boxPixels.left(), boxPixels.bottom()), Green);
 }
 
 }  // namespace
