@@ -158,6 +158,34 @@ class SoakRun {
         }
     }
 
+    // Brings the score in play one short of the level's target, a score that play reaches, so
+    // that sessions also win, move on and stand on won and hidden screens.
+    void nearlyWin() {
+        if (game::LevelScreen* level = levelInPlay()) {
+            auto& score = session_.state().Score;
+            score = std::max(score, static_cast<std::int16_t>(level->definition().target - 1));
+        }
+    }
+
+    // A click on one of the labels or boxes that the screen in front shows, as a player who
+    // means to play on makes it: not on "Exit", which the random clicks still find.
+    void clickWhatThePlayerSees() {
+        platform::Screen* screen = session_.host.activeScreen();
+        if (!screen) {
+            return;
+        }
+        std::vector<const platform::Element*> shown;
+        for (const platform::Element& e : screen->elements()) {
+            if (e.Visible && e.onClick && e.name != "Exit") {
+                shown.push_back(&e);
+            }
+        }
+        if (!shown.empty()) {
+            const auto& e = *shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
+            session_.host.click(*screen, e.name);
+        }
+    }
+
     void randomEvent() {
         auto& host = session_.host;
         switch (below(14)) {
@@ -199,6 +227,12 @@ class SoakRun {
                 break;
             case 1:
                 host.advance(below(120));
+                break;
+            case 2:
+                nearlyWin();
+                break;
+            case 3:
+                clickWhatThePlayerSees();
                 break;
             default:
                 play(below(8));
