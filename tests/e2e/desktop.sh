@@ -12,8 +12,14 @@ fail() {
   exit 1
 }
 
+# A window id that a failed look-up left empty would make xdotool or import wait for a pick.
+need_window() {
+  [[ -n "$1" ]] || fail "no window to act on"
+}
+
 stop_desktop() {
-  [[ -n "${GAME_PID:-}" ]] && kill "$GAME_PID" 2>/dev/null
+  # The game may have been started in a subshell; its pid file names it.
+  [[ -f "$WORK/game.pid" ]] && kill "$(cat "$WORK/game.pid")" 2>/dev/null
   [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
@@ -70,6 +76,7 @@ wait_window_gone() {
 # from the window's width against its width in twips.
 click_twips() {
   local window=$1 width_twips=$2 x=$3 y=$4 width
+  need_window "$window"
   width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool mousemove --window "$window" $((x * width / width_twips)) $((y * width / width_twips))
@@ -79,13 +86,14 @@ click_twips() {
 # Answers a message box with its OK button, from the keyboard.
 answer_box() {
   local box
-  box=$(wait_window "$1")
+  box=$(wait_window "$1") || exit 1
   xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
   xdotool key --clearmodifiers Return
   wait_window_gone "$1"
 }
 
 start_game() {
+  [[ -x "$GAME" ]] || fail "no game at $GAME"
   "$GAME" 2>"$WORK/game.err" &
   GAME_PID=$!
   echo "$GAME_PID" >"$WORK/game.pid"
@@ -127,6 +135,7 @@ expect_clean_exit() {
 # this colour exactly (for example "rgb(255,0,0)"), or nothing when none does.
 find_colour() {
   local window=$1 colour=$2
+  need_window "$window"
   import -window "$window" "$WORK/shot.png"
   convert "$WORK/shot.png" -fill black +opaque "$colour" -fill white -opaque "$colour" \
     -trim -format "%w %h %X %Y" info: 2>/dev/null | grep -v "^1 1 " || true
@@ -135,7 +144,7 @@ find_colour() {
 # From the start menu: "Play Basic Snake", then OK on the greeting. Prints the level's window.
 open_basic_level() {
   local menu
-  menu=$(wait_window "Brellmoor Snake Menu")
+  menu=$(wait_window "Brellmoor Snake Menu") || exit 1
   click_twips "$menu" 7815 1000 1027  # "Play Basic Snake"
   answer_box "BrellmoorQuorvane"
   wait_window "Brellmoor Basic Snake"
@@ -144,7 +153,7 @@ open_basic_level() {
 # From the start menu: a click into the password box (which empties it), the word, "Enter".
 enter_password() {
   local menu
-  menu=$(wait_window "Brellmoor Snake Menu")
+  menu=$(wait_window "Brellmoor Snake Menu") || exit 1
   click_twips "$menu" 7815 1400 3307
   xdotool type --delay 50 "$1"
   click_twips "$menu" 7815 480 3787
@@ -154,6 +163,24 @@ enter_password() {
 press() {
   local window=$1
   shift
+  need_window "$window"
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key "$@"
+}
+
+# A check whose step must come before the snake hits a wall exits with this status when a slow
+# machine let the wall come first.
+TOO_SLOW=75
+
+# Runs such a check in a subshell, up to three times.
+retry_if_too_slow() {
+  local attempt status
+  for attempt in 1 2 3; do
+    ("$@")
+    status=$?
+    ((status == TOO_SLOW)) || return "$status"
+    kill "$(cat "$WORK/game.pid")" 2>/dev/null
+    echo "the snake hit the wall first; once more"
+  done
+  fail "the snake hit the wall first three times"
 }

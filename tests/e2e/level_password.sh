@@ -8,7 +8,7 @@ start_game
 
 enter_password "OWL"
 answer_box "BrellmoorQuorvane"
-level=$(wait_window "Brellmoor Quorvane Level3")
+level=$(wait_window "Brellmoor Quorvane Level3") || exit 1
 wait_window_gone "Brellmoor Snake Menu"
 press "$level" e
 answer_box "Quiiter"

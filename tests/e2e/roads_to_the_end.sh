@@ -9,22 +9,21 @@ start_desktop
 
 # Asks the window manager to close a window, as its close button does.
 close_window() {
+  need_window "$1"
   wmctrl -i -c "$1"
 }
 
 close_box() {
   local box
-  box=$(wait_window "$1")
+  box=$(wait_window "$1") || exit 1
   close_window "$box"
   wait_window_gone "$1"
 }
 
 # The basic level with the snake turned left, which gives it about 1.4 s before it hits the wall.
-# Where a slow machine lets the snake hit the wall before the step under test, the step exits
-# with status 75 and is tried again.
 open_basic_level_heading_left() {
   local level
-  level=$(open_basic_level)
+  level=$(open_basic_level) || exit 1
   press "$level" Left
   echo "$level"
 }
@@ -41,7 +40,7 @@ expect_clean_exit
 
 echo "the menu cannot be closed behind the box of rules"
 start_game
-menu=$(wait_window "Brellmoor Snake Menu")
+menu=$(wait_window "Brellmoor Snake Menu") || exit 1
 click_twips "$menu" 7815 700 1507  # "Info"
 wait_window "Info" >/dev/null
 close_window "$menu"
@@ -52,20 +51,8 @@ wait_window "Brellmoor Snake Menu" >/dev/null
 click_twips "$menu" 7815 600 1987  # "Exit"
 expect_clean_exit
 
-on_a_level() {
-  local attempt status
-  for attempt in 1 2 3; do
-    ("$@")
-    status=$?
-    ((status == 75)) || return "$status"
-    kill "$(cat "$WORK/game.pid")" 2>/dev/null
-    echo "the snake hit the wall first; once more"
-  done
-  fail "the snake hit the wall first three times"
-}
-
 hit_the_wall_first() {
-  [[ $(wait_first_window "$1" "Game Over") == "Game Over" ]] && exit 75
+  [[ $(wait_first_window "$1" "Game Over") == "Game Over" ]] && exit "$TOO_SLOW"
   return 0
 }
 
@@ -74,7 +61,7 @@ close_level_in_play() {
   close_window "$(open_basic_level_heading_left)"
   local deadline=$((SECONDS + TIMEOUT))
   while kill -0 "$GAME_PID" 2>/dev/null; do
-    xdotool search --onlyvisible --name "^Game Over\$" >/dev/null 2>&1 && exit 75
+    xdotool search --onlyvisible --name "^Game Over\$" >/dev/null 2>&1 && exit "$TOO_SLOW"
     ((SECONDS < deadline)) || fail "the game did not end within ${TIMEOUT}s"
     sleep 0.1
   done
@@ -90,10 +77,10 @@ exit_level_closing_its_box() {
 }
 
 echo "closing a level in play"
-on_a_level close_level_in_play || exit 1
+retry_if_too_slow close_level_in_play || exit 1
 
 echo "Exit on a level, its box closed instead of answered"
-on_a_level exit_level_closing_its_box || exit 1
+retry_if_too_slow exit_level_closing_its_box || exit 1
 
 echo "the Game Over box closed instead of answered"
 start_game
