@@ -87,8 +87,7 @@ click_twips() {
 answer_box() {
   local box
   box=$(wait_window "$1") || exit 1
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1 || true
-  xdotool key --clearmodifiers Return
+  press "$box" --clearmodifiers Return
   wait_window_gone "$1"
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Places.h"
 #include "tests/support/Session.h"
 
 namespace {
@@ -20,11 +21,10 @@ using scripted::Session;
 constexpr int TicksPerSecond = 25;
 constexpr auto NoIcon = platform::IconStyle::None;
 
-using Place = std::pair<float, float>;
+using scripted::Place;
 
 Place headOf(LevelScreen& level) {
-    const platform::Element& head = level.snake(LevelScreen::Head);
-    return {head.Left, head.Top};
+    return scripted::placeOf(level.snake(LevelScreen::Head));
 }
 
 const std::string& clockLabel(LevelScreen& level) {
@@ -49,8 +49,8 @@ void winOnNextTick(Session& s, LevelScreen& level) {
     game::Module1& m = s.state();
     m.Score = static_cast<std::int16_t>(level.definition().target - 1);
     const Place head = headOf(level);
-    level.bonus().Left = head.first + m.MoveX + 60;
-    level.bonus().Top = head.second + m.MoveY + 60;
+    level.bonus().Left = head.Left + m.MoveX + 60;
+    level.bonus().Top = head.Top + m.MoveY + 60;
     s.ticks(1);
 }
 
@@ -96,7 +96,7 @@ TEST(Clock, DoesNotCountSecondsUnderTheGreetingBox) {
     EXPECT_EQ(s.state().TimePlayed, 1);
     // Five seconds of ticks heading up would have run the snake into the top wall.
     EXPECT_FALSE(s.host.programEnded());
-    EXPECT_EQ(headOf(level), Place(4560, 2910));
+    EXPECT_EQ(headOf(level), (Place{4560, 2910}));
 }
 
 TEST(Clock, StopsAtAWinAndItsLabelKeepsTheLastValue) {
@@ -186,7 +186,7 @@ TEST_P(NextLevelLink, OpensTheNextLevelOnceWithTheScoreCarriedAndAFreshStart) {
     EXPECT_EQ(won.screen().timer("ClockCount").Interval, 0);
 
     s.ticks(1);
-    EXPECT_EQ(headOf(*next), Place(4560, 2610)) << "the first step goes straight up";
+    EXPECT_EQ(headOf(*next), (Place{4560, 2610})) << "the first step goes straight up";
     EXPECT_EQ(scoreLabel(*next), c.carriedScore);
     pace(s, TicksPerSecond - 1);
     EXPECT_EQ(clockLabel(*next), "Time Played = 0");

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "tests/support/Places.h"
 #include "tests/support/Session.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr std::int16_t AltHeld = 4;
 
 constexpr float Step = 150;
 
-using Place = std::pair<float, float>;
+using scripted::Place;
 
 // Play on Level2, whose head starts at 4560, 2760 heading up, with room to turn every way.
 template <typename Case>
@@ -32,10 +32,7 @@ class OnLevel2 : public ::testing::TestWithParam<Case> {
   protected:
     static constexpr Place Start{4560, 2760};
 
-    Place head() {
-        const platform::Element& h = level.snake(LevelScreen::Head);
-        return {h.Left, h.Top};
-    }
+    Place head() { return scripted::placeOf(level.snake(LevelScreen::Head)); }
 
     scripted::Session session;
     LevelScreen& level = session.openLevel(LevelId::Level2);
@@ -65,9 +62,9 @@ TEST_P(ArrowKeys, SetTheHeadingThatTheFollowingTicksApply) {
     EXPECT_EQ(head(), before) << "a key moves nothing by itself";
 
     session.ticks(1);
-    EXPECT_EQ(head(), Place(before.first + c.dx, before.second + c.dy));
+    EXPECT_EQ(head(), (before + Place{c.dx, c.dy}));
     session.ticks(1);
-    EXPECT_EQ(head(), Place(before.first + 2 * c.dx, before.second + 2 * c.dy));
+    EXPECT_EQ(head(), (before + 2 * Place{c.dx, c.dy}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level2, ArrowKeys,
@@ -98,7 +95,7 @@ TEST_P(KeysBetweenTwoTicks, OnlyTheLastHeadingMovesTheHeadOneStep) {
         ASSERT_TRUE(session.host.key(key));
     }
     session.ticks(1);
-    EXPECT_EQ(head(), Place(Start.first + c.dx, Start.second + c.dy));
+    EXPECT_EQ(head(), (Start + Place{c.dx, c.dy}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +125,7 @@ TEST_P(OtherKeys, NeitherSteerNorQuit) {
     session.host.key(c.key, ShiftHeld);
     session.ticks(1);
 
-    EXPECT_EQ(head(), Place(Start.first - Step, Start.second));
+    EXPECT_EQ(head(), (Start + Place{-Step, 0}));
     EXPECT_EQ(session.host.boxes().size(), 1u) << "only the greeting";
     EXPECT_TRUE(level.screen().shown);
     EXPECT_FALSE(session.host.programEnded());
@@ -199,9 +196,9 @@ TEST_P(Quitting, ShowsOneQuitterBoxThenEndsTheProgram) {
     EXPECT_TRUE(s.host.programEnded());
     EXPECT_FALSE(level.screen().shown);
     const platform::Element& head = level.snake(LevelScreen::Head);
-    const Place last{head.Left, head.Top};
+    const Place last = scripted::placeOf(head);
     s.ticks(50);
-    EXPECT_EQ(Place(head.Left, head.Top), last) << "no tick runs after the end";
+    EXPECT_EQ(scripted::placeOf(head), last) << "no tick runs after the end";
     EXPECT_FALSE(s.host.key(KeyE));
     EXPECT_EQ(s.host.boxes().size(), boxesBefore + 1);
 }

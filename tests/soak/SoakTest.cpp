@@ -192,6 +192,15 @@ class SoakRun {
             case 0:
                 steer();
                 break;
+            case 1:
+                host.advance(below(120));
+                break;
+            case 2:
+                nearlyWin();
+                break;
+            case 3:
+                clickWhatThePlayerSees();
+                break;
             case 4:
                 host.key(static_cast<std::int16_t>(below(256)),
                          static_cast<std::int16_t>(below(8)));
@@ -224,15 +233,6 @@ class SoakRun {
                 if (below(20) == 0) {
                     host.close(anyScreen());
                 }
-                break;
-            case 1:
-                host.advance(below(120));
-                break;
-            case 2:
-                nearlyWin();
-                break;
-            case 3:
-                clickWhatThePlayerSees();
                 break;
             default:
                 play(below(8));
