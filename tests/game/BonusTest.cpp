@@ -221,7 +221,13 @@ constexpr Contact Contacts[]{
     // The sample one twip past the bonus's bottom-right corner lies on the head's top edge.
     // b
     //  HHH
-    {"OnlyItsCornerPointOnTheHead", -35, -135, true, {}},
+    {"OnlyItsBottomRightCornerPointOnTheHead", -35, -135, true, {}},
+    // Sample 0, the bonus's own top-left corner point, lies on the head's bottom row; the rest
+    // of its diagonal lies below the head.
+    // HHHH
+    // HHxH
+    //   bb
+    {"OnlyItsTopLeftCornerPointOnTheHead", 127, 254, true, {}},
     //  HHH
     // bxHH
     // bb
