@@ -147,7 +147,7 @@ void PaintLevelScreen(benchmark::State& state) {
     image.setDotsPerMeterY(DotsPerMetreAt96Dpi);
     for (auto _ : state) {
         QPainter painter(&image);
-        platform::paintScreen(painter, level.screen(), TwipsPerPixel);
+        platform::paintScreen(painter, level.screen(), TwipsPerPixel, image.rect());
     }
     state.SetLabel(nameOf(id));
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -19,7 +20,8 @@ namespace platform {
 ScreenWindow::ScreenWindow(Screen& screen, Services services)
     : screen_(screen),
       services_(std::move(services)),
-      twipsPerPixel_(twipsPerPixelAt(logicalDpiX())) {
+      twipsPerPixel_(twipsPerPixelAt(logicalDpiX())),
+      painted_(screen, twipsPerPixel_, *this) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -91,7 +93,7 @@ void ScreenWindow::syncFromModel() {
         edit->setGeometry(pixelRect(element.box(), twipsPerPixel_));
         edit->setVisible(element.Visible);
     }
-    update();
+    update(painted_.takeChanges(screen_));
 }
 
 void ScreenWindow::stopTimers() {
@@ -115,9 +117,9 @@ void ScreenWindow::tick(std::size_t i) {
     }
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintScreen(painter, screen_, twipsPerPixel_);
+    paintScreen(painter, screen_, twipsPerPixel_, event->region());
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Screen.h"
+#include "platform/qt/PaintRecord.h"
 
 class QLineEdit;
 class QTimer;
@@ -59,6 +60,7 @@ class ScreenWindow : public QWidget {
     Screen& screen_;
     Services services_;
     double twipsPerPixel_;
+    PaintRecord painted_;
     std::vector<QTimer*> timers_;  // in the order of the screen's timers
     std::vector<std::pair<ElementId, QLineEdit*>> textBoxes_;
     std::optional<ElementId> pressed_;
