@@ -78,7 +78,7 @@ void ScreenWindow::syncFromModel() {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         const int interval = screen_.timers()[i].Interval;
         QTimer* timer = timers_[i];
-        if (interval <= 0) {
+        if (interval <= 0 || services_.ticksHeld()) {
             timer->stop();
         } else if (!timer->isActive() || timer->interval() != interval) {
             timer->start(interval);

@@ -39,7 +39,8 @@ class ScreenWindow : public QWidget {
 
     // Shows the window, brings it to the front and gives the keyboard to its text box if any.
     void present();
-    // Timers, text boxes and the picture as the model now says.
+    // Timers, text boxes and the picture as the model now says. While a box is open every timer
+    // stands still, so that nothing wakes the program.
     void syncFromModel();
     void stopTimers();
 
