@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QtGlobal>
@@ -147,7 +147,7 @@ void PaintLevelScreen(benchmark::State& state) {
     image.setDotsPerMeterY(DotsPerMetreAt96Dpi);
     for (auto _ : state) {
         QPainter painter(&image);
-        platform::paintScreen(painter, level.screen(), TwipsPerPixel, image.rect());
+        platform::paintScreen(painter, level.screen(), TwipsPerPixel);
     }
     state.SetLabel(nameOf(id));
 }
@@ -160,11 +160,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    // Painting needs fonts, so a GUI application, but no display.
+    // Painting needs fonts and windows need widgets, but no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

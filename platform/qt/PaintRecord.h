@@ -23,6 +23,9 @@ class PaintRecord {
     // record; records the screen as it is now.
     QRegion takeChanges(const Screen& screen);
 
+    // What each element paints as last recorded, in the screen's order.
+    const std::vector<QRect>& bounds() const { return bounds_; }
+
   private:
     // What decides an element's pixels; all hidden elements look alike.
     struct Look {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/qt/Pictures.h"
@@ -121,6 +122,35 @@ void paintImage(QPainter& painter, const Element& e, double tpp) {
     }
 }
 
+// The back colour, then back to front the elements for which paints(index) holds, shapes only
+// on the rows of within.
+void paintElements(QPainter& painter, const Screen& screen, double tpp, QRect within,
+                   const std::function<bool(std::size_t)>& paints) {
+    const QSize client = clientPixelSize(screen, tpp);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
+    const auto& elements = screen.elements();
+    for (std::size_t i = elements.size(); i-- > 0;) {
+        if (!paints(i)) {
+            continue;
+        }
+        const Element& e = elements[i];
+        switch (e.kind) {
+            case ElementKind::Shape:
+                paintShape(painter, e, tpp, client, within);
+                break;
+            case ElementKind::Label:
+                paintLabel(painter, e, tpp);
+                break;
+            case ElementKind::Image:
+                paintImage(painter, e, tpp);
+                break;
+            case ElementKind::TextBox:
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 double twipsPerPixelAt(double logicalDpi) {
@@ -180,31 +210,16 @@ QRect paintedBounds(const Element& element, double twipsPerPixel, const QPaintDe
     return {};
 }
 
-void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel,
-                 const QRegion& area) {
-    const QSize client = clientPixelSize(screen, twipsPerPixel);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
-    const QRect within = area.boundingRect();
-    const auto& elements = screen.elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!area.intersects(paintedBounds(*it, twipsPerPixel, *painter.device()))) {
-            continue;
-        }
-        switch (it->kind) {
-            case ElementKind::Shape:
-                paintShape(painter, *it, twipsPerPixel, client, within);
-                break;
-            case ElementKind::Label:
-                paintLabel(painter, *it, twipsPerPixel);
-                break;
-            case ElementKind::Image:
-                paintImage(painter, *it, twipsPerPixel);
-                break;
-            case ElementKind::TextBox:
-                break;
-        }
-    }
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel) {
+    const QRect client(QPoint(0, 0), clientPixelSize(screen, twipsPerPixel));
+    paintElements(painter, screen, twipsPerPixel, client,
+                  [&](std::size_t i) { return screen.elements()[i].Visible; });
+}
+
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel, const QRegion& area,
+                 const std::vector<QRect>& bounds) {
+    paintElements(painter, screen, twipsPerPixel, area.boundingRect(),
+                  [&](std::size_t i) { return area.intersects(bounds[i]); });
 }
 
 QImage renderScreen(const Screen& screen, double twipsPerPixel) {
@@ -214,7 +229,7 @@ QImage renderScreen(const Screen& screen, double twipsPerPixel) {
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     QPainter painter(&image);
-    paintScreen(painter, screen, twipsPerPixel, image.rect());
+    paintScreen(painter, screen, twipsPerPixel);
     return image;
 }
 

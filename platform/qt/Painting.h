@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Geometry.h"
 #include "platform/Screen.h"
 
@@ -36,12 +38,15 @@ Colour pixelColour(const QImage& image, int x, int y);
 // empty for a hidden element or a text box.
 QRect paintedBounds(const Element& element, double twipsPerPixel, const QPaintDevice& device);
 
-// Paints the back colour, then the visible elements back to front, within area: elements that
-// paint nothing there are skipped, so the painter must be clipped to it. Wherever shapes or the
-// back colour decide it, pixel (px, py) shows exactly
+// Paints the back colour, then the visible elements back to front. Wherever shapes or the back
+// colour decide it, pixel (px, py) shows exactly
 // screen.colourAt(pixelCentre(px), pixelCentre(py)). Text boxes are left to their own widgets.
-void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel,
-                 const QRegion& area);
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel);
+
+// The same within area only, the painter clipped to it: given each element's paintedBounds, in
+// the screen's order, elements that paint nothing there are skipped.
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel, const QRegion& area,
+                 const std::vector<QRect>& bounds);
 
 // The screen painted into an image of its client area, fonts sized for the matching DPI.
 QImage renderScreen(const Screen& screen, double twipsPerPixel);

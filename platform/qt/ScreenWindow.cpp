@@ -119,7 +119,7 @@ void ScreenWindow::tick(std::size_t i) {
 
 void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintScreen(painter, screen_, twipsPerPixel_, event->region());
+    paintScreen(painter, screen_, twipsPerPixel_, event->region(), painted_.bounds());
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
