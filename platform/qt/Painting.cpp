@@ -122,13 +122,13 @@ void paintImage(QPainter& painter, const Element& e, double tpp) {
     }
 }
 
-// The back colour, then back to front the elements for which paints(index) holds, shapes only
-// on the rows of within.
+// Within a rectangle of the client area: the back colour, then back to front the elements for
+// which paints(index) holds.
 void paintElements(QPainter& painter, const Screen& screen, double tpp, QRect within,
                    const std::function<bool(std::size_t)>& paints) {
     const QSize client = clientPixelSize(screen, tpp);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
+    painter.fillRect(within & QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
     const auto& elements = screen.elements();
     for (std::size_t i = elements.size(); i-- > 0;) {
         if (!paints(i)) {
