@@ -4,6 +4,9 @@
 #
 #   bash bench/play.sh [BUILD_DIR]      (BUILD_DIR defaults to build)
 #
+# STARTS (7) sets the number of starts timed, LOOPS (5) the rounds steered, GAME another build
+# of the game to measure.
+#
 # Prints:
 # - Start to first painted menu: from just before the program is started to the moment it first
 #   hands a painted picture to the X server, for the game (its start menu, 521x290) and for
@@ -16,7 +19,9 @@
 # - CPU in play: the game's CPU time while the snake is steered round a loop on LevelBasic for
 #   several seconds, against a bare window of the level's client size (846x297) that repaints
 #   all of itself every 40 ms, both measured over the same interval from the kernel's
-#   per-thread run time (/proc/PID/task/*/schedstat, in nanoseconds), and their ratio.
+#   per-thread run time (/proc/PID/task/*/schedstat, in nanoseconds), and their ratio; and
+#   the context switches a second of each. The bare window keeps Qt's defaults (it sends its
+#   frames to X through shared memory; the game chooses not to).
 # - Peak memory (VmHWM) of the game and of that bare window at the end of play.
 # Not run by CTest: figures depend on the machine.
 set -uo pipefail
