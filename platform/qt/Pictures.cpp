@@ -5,9 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include <future>
 #include <map>
-#include <mutex>
 #include <tuple>
 
 namespace platform {
@@ -21,8 +19,7 @@ const QImage& original(const std::string& name) {
 }
 
 // Painted with the painter's own stretching, so that its pixels are those of a paint into the box.
-QImage stretched(const std::string& name, QSize size) {
-    const QImage& source = original(name);
+QImage stretched(const QImage& source, QSize size) {
     if (source.isNull() || size.isEmpty()) {
         return {};
     }
@@ -32,37 +29,15 @@ QImage stretched(const std::string& name, QSize size) {
     return image;
 }
 
-// Every stretched picture asked for, made or under way; shared between the painting thread and
-// the threads that prepare pictures.
-class Stretched {
-  public:
-    static Stretched& all() {
-        static Stretched pictures;
-        return pictures;
-    }
-
-    const std::shared_future<QImage>& get(const std::string& name, QSize size, std::launch policy) {
-        const std::lock_guard lock(mutex_);
-        auto [it, isNew] = made_.try_emplace({name, size.width(), size.height()});
-        if (isNew) {
-            it->second = std::async(policy, stretched, name, size).share();
-        }
-        return it->second;
-    }
-
-  private:
-    std::mutex mutex_;
-    std::map<std::tuple<std::string, int, int>, std::shared_future<QImage>> made_;
-};
-
 }  // namespace
 
-void prepareStretchedPicture(const std::string& name, QSize size) {
-    Stretched::all().get(name, size, std::launch::async);
-}
-
 const QImage& stretchedPicture(const std::string& name, QSize size) {
-    return Stretched::all().get(name, size, std::launch::deferred).get();
+    static std::map<std::tuple<std::string, int, int>, QImage> made;
+    const auto [it, isNew] = made.try_emplace({name, size.width(), size.height()});
+    if (isNew) {
+        it->second = stretched(original(name), size);
+    }
+    return it->second;
 }
 
 }  // namespace platform

@@ -14,7 +14,6 @@
 
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/Painting.h"
-#include "platform/qt/Pictures.h"
 
 namespace platform {
 
@@ -38,10 +37,6 @@ ScreenWindow::ScreenWindow(Screen& screen, Services services)
     for (ElementId id = 0; id < screen.elements().size(); ++id) {
         if (screen[id].kind == ElementKind::TextBox) {
             addTextBox(id);
-        } else if (screen[id].kind == ElementKind::Image) {
-            // Ready by the time the window is first painted.
-            prepareStretchedPicture(screen[id].picture,
-                                    pixelRect(screen[id].box(), twipsPerPixel_).size());
         }
     }
     for (std::size_t i = 0; i < screen.timers().size(); ++i) {
