@@ -7,7 +7,9 @@
 int main(int argc, char* argv[]) {
     // A tick repaints a few small rectangles. On X they cost less sent with the request than
     // through shared memory, after which Qt waits for the server before it paints again.
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication app(argc, argv);
     platform::QtHost host;
     menu::Program program(host);
