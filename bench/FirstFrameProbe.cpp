@@ -28,9 +28,17 @@ void noteFirstFrame() {
     }
 }
 
+// The real function. Qt's X plugin is loaded with its libraries kept to itself, so where the
+// search past this library finds nothing, the function is looked up in its own library.
 template <class Function>
-Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+Function next(const char* name, const char* library) {
+    void* function = dlsym(RTLD_NEXT, name);
+    if (!function) {
+        if (void* handle = dlopen(library, RTLD_NOW | RTLD_NOLOAD)) {
+            function = dlsym(handle, name);
+        }
+    }
+    return reinterpret_cast<Function>(function);
 }
 
 }  // namespace
@@ -43,7 +51,7 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable
                                     int16_t dstX, int16_t dstY, uint8_t depth, uint8_t format,
                                     uint8_t sendEvent, uint32_t shmseg, uint32_t offset) {
     using Put = decltype(&xcb_shm_put_image);
-    static const Put put = next<Put>("xcb_shm_put_image");
+    static const Put put = next<Put>("xcb_shm_put_image", "libxcb-shm.so.0");
     noteFirstFrame();
     return put(c, drawable, gc, totalWidth, totalHeight, srcX, srcY, srcWidth, srcHeight, dstX,
                dstY, depth, format, sendEvent, shmseg, offset);
@@ -54,7 +62,7 @@ xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, xcb_drawabl
                                 int16_t dstY, uint8_t leftPad, uint8_t depth, uint32_t dataLen,
                                 const uint8_t* data) {
     using Put = decltype(&xcb_put_image);
-    static const Put put = next<Put>("xcb_put_image");
+    static const Put put = next<Put>("xcb_put_image", "libxcb.so.1");
     noteFirstFrame();
     return put(c, format, drawable, gc, width, height, dstX, dstY, leftPad, depth, dataLen, data);
 }
