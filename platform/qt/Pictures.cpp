@@ -12,15 +12,19 @@ namespace platform {
 
 namespace {
 
-const QImage& original(const std::string& name) {
-    static const QImage logo(QStringLiteral(":/assets/logo.bmp"));
-    static const QImage none;
-    return name == "logo" ? logo : none;
+QImage original(const std::string& name) {
+    return name == "logo" ? QImage(QStringLiteral(":/assets/logo.bmp")) : QImage();
 }
 
+}  // namespace
+
 // Painted with the painter's own stretching, so that its pixels are those of a paint into the box.
-QImage stretched(const QImage& source, QSize size) {
-    if (source.isNull() || size.isEmpty()) {
+QImage stretchPicture(const std::string& name, QSize size) {
+    if (size.isEmpty()) {
+        return {};
+    }
+    const QImage source = original(name);
+    if (source.isNull()) {
         return {};
     }
     QImage image(size, QImage::Format_RGB32);
@@ -29,13 +33,11 @@ QImage stretched(const QImage& source, QSize size) {
     return image;
 }
 
-}  // namespace
-
 const QImage& stretchedPicture(const std::string& name, QSize size) {
     static std::map<std::tuple<std::string, int, int>, QImage> made;
     const auto [it, isNew] = made.try_emplace({name, size.width(), size.height()});
     if (isNew) {
-        it->second = stretched(original(name), size);
+        it->second = stretchPicture(name, size);
     }
     return it->second;
 }
