@@ -156,7 +156,8 @@ void PaintLevelScreen(benchmark::State& state) {
 BENCHMARK(PaintLevelScreen)->DenseRange(0, 4)->ArgName("level")->Unit(benchmark::kMicrosecond);
 
 // The logo as the menu's first paint needs it: read from the embedded picture and stretched
-// into the menu's box at 96 DPI.
+// into the menu's box at 96 DPI. Run again and again, it finds its memory already mapped, which
+// the first paint of a new program does not.
 void StretchLogoForTheMenu(benchmark::State& state) {
     const QSize menuBox(576, 440);
     for (auto _ : state) {
