@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
 #include <QtGlobal>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "platform/qt/Painting.h"
+#include "platform/qt/Pictures.h"
 #include "tests/support/Session.h"
 
 namespace {
@@ -152,6 +154,17 @@ void PaintLevelScreen(benchmark::State& state) {
     state.SetLabel(nameOf(id));
 }
 BENCHMARK(PaintLevelScreen)->DenseRange(0, 4)->ArgName("level")->Unit(benchmark::kMicrosecond);
+
+// The logo as the menu's first paint needs it: read from the embedded picture and stretched
+// into the menu's box at 96 DPI. Run again and again, it finds its memory already mapped, which
+// the first paint of a new program does not.
+void StretchLogoForTheMenu(benchmark::State& state) {
+    const QSize menuBox(576, 440);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(platform::stretchPicture("logo", menuBox));
+    }
+}
+BENCHMARK(StretchLogoForTheMenu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

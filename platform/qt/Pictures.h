@@ -12,4 +12,7 @@ namespace platform {
 // for. Null for an unknown picture.
 const QImage& stretchedPicture(const std::string& name, QSize size);
 
+// The same stretched picture, made anew from the embedded one on every call.
+QImage stretchPicture(const std::string& name, QSize size);
+
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <tuple>
 
 #include "platform/qt/Painting.h"
+#include "platform/qt/Pictures.h"
 #include "platform/qt/QtHost.h"
 #include "tests/qt/Elements.h"
 #include "tests/qt/PaintedReadBack.h"
@@ -261,6 +263,31 @@ INSTANTIATE_TEST_SUITE_P(Boxes, PicturePixels,
                          ::testing::Combine(::testing::ValuesIn(PictureBoxes),
                                             ::testing::ValuesIn(LogicalDpis)),
                          nameAndDpi<PictureBox>);
+
+class StretchedLogo : public ::testing::TestWithParam<QSize> {};
+
+// Stretched to any size, the logo is what the painter draws of it into a box of that size.
+TEST_P(StretchedLogo, IsTheLogoDrawnIntoABoxOfItsSize) {
+    const QSize size = GetParam();
+    QImage drawn(size, QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    painter.drawImage(QRect(QPoint(0, 0), size), QImage(QStringLiteral(":/assets/logo.bmp")));
+    painter.end();
+
+    EXPECT_EQ(platform::stretchPicture("logo", size), drawn);
+}
+
+// Narrower and wider, lower and higher than the logo, its own size, a pixel either way of it,
+// a single pixel, single rows and columns, ratios far from its own.
+const QSize StretchSizes[] = {{576, 440},   {440, 351},   {1024, 768}, {1023, 767}, {1025, 769},
+                              {2048, 1536}, {3001, 2003}, {512, 384},  {683, 512},  {7, 5},
+                              {1, 1},       {1, 768},     {1024, 1},   {333, 777},  {1500, 97}};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StretchedLogo, ::testing::ValuesIn(StretchSizes),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 // A transparent label: letters in its fore colour from the top left of its box, running past
 // a box too narrow for them, with whatever lies behind showing around them.
