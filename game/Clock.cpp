@@ -16,7 +16,7 @@ void LevelScreen::ShowTimePlayed() {
 }
 
 void LevelScreen::GoToNextLevel() {
-    LevelScreen& next = game_.load(*level_.next);
+    LevelScreen& next = game_.load(level_.next->id);
     host().show(next.screen());
     host().hide(screen_);
 }

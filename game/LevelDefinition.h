@@ -29,6 +29,12 @@ struct Obstacle {
 // When a won level shows its "Go To Next Level" link.
 enum class LinkShown { Never, BeforeWinBox, AfterWinBox };
 
+// The level that a won level's "Go To Next Level" opens, and the number its win box names.
+struct NextLevel {
+    LevelId id;
+    int number;
+};
+
 // Where the snake's chain ends: Snake(36) to Snake(45), the head last.
 using ChainEnd = std::array<Point, 10>;
 
@@ -52,7 +58,7 @@ struct LevelDefinition {
     bool resetsMoveXAndTimePlayed;
     std::int16_t target;
     LinkShown link;
-    std::optional<LevelId> next;
+    std::optional<NextLevel> next;
     // The win box's text where no next level is unlocked.
     std::string_view finalWinText;
     // The word that the start menu takes to open this level, with the score it starts from.

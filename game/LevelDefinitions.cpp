@@ -97,7 +97,7 @@ const LevelDefinition Definitions[]{
      .resetsMoveXAndTimePlayed = false,
      .target = 30,
      .link = LinkShown::BeforeWinBox,
-     .next = LevelId::Level2,
+     .next = NextLevel{LevelId::Level2, 2},
      .finalWinText = "",
      .password = "",
      .lowSegmentsInFront = true,
@@ -120,7 +120,7 @@ const LevelDefinition Definitions[]{
      .resetsMoveXAndTimePlayed = true,
      .target = 60,
      .link = LinkShown::AfterWinBox,
-     .next = LevelId::Level3,
+     .next = NextLevel{LevelId::Level3, 3},
      .finalWinText = "",
      .password = "CLOUD",
      .lowSegmentsInFront = false,
@@ -143,7 +143,7 @@ const LevelDefinition Definitions[]{
      .resetsMoveXAndTimePlayed = true,
      .target = 90,
      .link = LinkShown::AfterWinBox,
-     .next = LevelId::Level4,
+     .next = NextLevel{LevelId::Level4, 4},
      .finalWinText = "",
      .password = "OWL",
      .lowSegmentsInFront = false,
@@ -181,7 +181,7 @@ const LevelDefinition& definitionOf(LevelId id) {
 
 LevelId previousLevel(LevelId id) {
     for (const LevelDefinition& level : Definitions) {
-        if (level.next == id) {
+        if (level.next && level.next->id == id) {
             return level.id;
         }
     }
@@ -192,10 +192,8 @@ std::string winText(const LevelDefinition& level) {
     if (!level.next) {
         return std::string(level.finalWinText);
     }
-    // The levels after the basic one are numbered from 1 in their order.
-    const int nextNumber = static_cast<int>(*level.next);
-    return "Next Level Unlocked!!! Level-" + std::to_string(nextNumber) + " Password is " +
-           std::string(definitionOf(*level.next).password);
+    return "Next Level Unlocked!!! Level-" + std::to_string(level.next->number) + " Password is " +
+           std::string(definitionOf(level.next->id).password);
 }
 
 }  // namespace game

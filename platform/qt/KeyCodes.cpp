@@ -1,6 +1,9 @@
 #include "platform/qt/KeyCodes.h"
 
+#include <QChar>
+
 #include <array>
+#include <string_view>
 
 namespace platform {
 
@@ -42,9 +45,58 @@ constexpr auto Keys = std::to_array<KeyRun>({
     {Qt::Key_Alt, Qt::Key_Alt, 18, false},
 });
 
+// Where the keys stand on the keyboard, as X11 and Wayland give their scan codes (the Linux
+// key code plus 8), named by what a US layout prints on them.
+constexpr std::uint32_t DigitRowFirst = 10;  // 1 2 3 4 5 6 7 8 9 0
+constexpr std::string_view DigitRow = "1234567890";
+struct LetterRow {
+    std::uint32_t first;
+    std::string_view letters;
+};
+constexpr auto LetterRows = std::to_array<LetterRow>({
+    {24, "QWERTYUIOP"},
+    {38, "ASDFGHJKL"},
+    {52, "ZXCVBNM"},
+});
+
+std::optional<char> letterAt(std::uint32_t scanCode) {
+    for (const LetterRow& row : LetterRows) {
+        if (scanCode >= row.first && scanCode < row.first + row.letters.size()) {
+            return row.letters[scanCode - row.first];
+        }
+    }
+    return std::nullopt;
+}
+
+bool isLatinLetter(int qtKey) {
+    return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+}
+
+// A letter of another script: Qt reports such a key by its letter's code point.
+bool isOtherLetter(int qtKey) {
+    return qtKey > 0 && qtKey <= 0x10FFFF && !isLatinLetter(qtKey) &&
+           QChar::isLetter(static_cast<char32_t>(qtKey));
+}
+
 }  // namespace
 
-std::optional<std::int16_t> virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+// Keys give their codes as on the game's own platform, whatever the keyboard layout:
+// - a key whose letter is a Latin letter gives that letter's code (on AZERTY the key labelled A
+//   gives 65);
+// - a letter key of another script (Cyrillic, Greek, ...) gives the code of the Latin letter
+//   that a US layout has at the same place, so E quits under a Russian layout too;
+// - the digit row gives the digit codes 48-57 whatever Shift and the layout print on it;
+// - every other key goes by the table above, the arrows and the keypad included.
+std::optional<std::int16_t> virtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers,
+                                           std::uint32_t scanCode) {
+    if (scanCode >= DigitRowFirst && scanCode < DigitRowFirst + DigitRow.size()) {
+        return static_cast<std::int16_t>(DigitRow[scanCode - DigitRowFirst]);
+    }
+    if (isOtherLetter(qtKey)) {
+        if (const auto letter = letterAt(scanCode)) {
+            return static_cast<std::int16_t>(*letter);
+        }
+    }
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     for (const KeyRun& run : Keys) {
         if (qtKey >= run.first && qtKey <= run.last && (keypad || !run.keypadOnly)) {

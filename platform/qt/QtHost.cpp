@@ -1,8 +1,11 @@
 #include "platform/qt/QtHost.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QThread>
 
 #include <algorithm>
@@ -27,6 +30,24 @@ QMessageBox::Icon qtIcon(IconStyle icon) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Beside its title a window manager's title bar holds the window's icon and its buttons (three
+// at most), each about as wide as the bar is high; room for those and for the bar's edges.
+constexpr int TitleBarCells = 5;
+
+// A window manager cuts a box's title short where the box is narrower than the title bar needs,
+// so the box takes at least that width, whatever the length of its text.
+void makeRoomForTitle(QMessageBox& box) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const int cell = metrics.height() + 8;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + TitleBarCells * cell;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
 }
 
 }  // namespace
@@ -94,8 +115,18 @@ void QtHost::openWindow(Screen& screen) {
         [this](const std::function<void()>& handler) { runHandler(handler); },
         [this] { return boxOpen(); },
         [this](Screen& closed) { unload(closed); },
+        [this] { return framesSoFar(); },
     };
     windows_.push_back(std::make_unique<ScreenWindow>(screen, std::move(services)));
+}
+
+QMargins QtHost::framesSoFar() const {
+    for (const auto& window : windows_) {
+        if (window->isVisible() && window->framed()) {
+            return window->frame();
+        }
+    }
+    return {};
 }
 
 void QtHost::showWindow(Screen& screen) {
@@ -112,6 +143,7 @@ void QtHost::showMessageBox(const MessageBox& box) {
     QMessageBox messageBox(qtIcon(box.icon), QString::fromStdString(box.title),
                            QString::fromStdString(box.text), QMessageBox::Ok);
     messageBox.setWindowModality(Qt::ApplicationModal);
+    makeRoomForTitle(messageBox);
     messageBox.exec();
 }
 

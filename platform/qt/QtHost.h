@@ -7,6 +7,7 @@
 #include "platform/Host.h"
 #include "platform/StandardRandom.h"
 
+class QMargins;
 class QWidget;
 
 namespace platform {
@@ -42,6 +43,8 @@ class QtHost : public Host {
   private:
     void runHandler(const std::function<void()>& handler);
     void syncWindows();
+    // The frame that the window manager put around a shown window of the program, if any yet.
+    QMargins framesSoFar() const;
     ScreenWindow& windowOf(const Screen& screen) const;
 
     std::vector<std::unique_ptr<ScreenWindow>> windows_;

@@ -19,7 +19,8 @@ namespace platform {
 ScreenWindow::ScreenWindow(Screen& screen, Services services)
     : screen_(screen),
       services_(std::move(services)),
-      twipsPerPixel_(twipsPerPixelAt(logicalDpiX())) {
+      twipsPerPixel_(twipsPerPixelAt(logicalDpiX())),
+      awaitingFrame_(screen.placement() == Placement::Centred) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -27,8 +28,8 @@ ScreenWindow::ScreenWindow(Screen& screen, Services services)
     setFixedSize(clientPixelSize(screen, twipsPerPixel_));
     // Every pixel is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (screen.placement() == Placement::Centred) {
-        move(QWidget::screen()->availableGeometry().center() - rect().center());
+    if (awaitingFrame_) {
+        centreOnScreen({});
     }
 
     for (ElementId id = 0; id < screen.elements().size(); ++id) {
@@ -64,11 +65,46 @@ void ScreenWindow::addTextBox(ElementId id) {
 }
 
 void ScreenWindow::present() {
+    // Placed with the frame that the program's other windows have, the window opens where it
+    // belongs and need not jump once the window manager has framed it.
+    if (awaitingFrame_) {
+        centreOnScreen(services_.framesSoFar());
+    }
     show();
     raise();
     activateWindow();
     if (!textBoxes_.empty()) {
         textBoxes_.front().second->setFocus();
+    }
+}
+
+bool ScreenWindow::framed() const {
+    return frameGeometry() != geometry();
+}
+
+QMargins ScreenWindow::frame() const {
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
+void ScreenWindow::centreOnScreen(QMargins assumedFrame) {
+    const QRect available = QWidget::screen()->availableGeometry();
+    const QSize outer = size().grownBy(assumedFrame);
+    const QPoint topLeft = available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                                        (available.height() - outer.height()) / 2);
+    // A top-level window's position is that of its frame.
+    if (pos() != topLeft) {
+        move(topLeft);
+    }
+}
+
+void ScreenWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (awaitingFrame_ && isVisible() && framed()) {
+        awaitingFrame_ = false;
+        centreOnScreen(frame());
     }
 }
 
@@ -121,7 +157,7 @@ void ScreenWindow::paintEvent(QPaintEvent*) {
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {
-    const auto code = virtualKeyCode(event->key(), event->modifiers());
+    const auto code = virtualKeyCode(event->key(), event->modifiers(), event->nativeScanCode());
     if (!code || !screen_.onKeyDown) {
         QWidget::keyPressEvent(event);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <cstddef>
@@ -28,6 +29,8 @@ class ScreenWindow : public QWidget {
         // Whether ticks are held (a modal box is open).
         std::function<bool()> ticksHeld;
         std::function<void(Screen&)> unload;
+        // The frame the window manager gives the program's windows, as far as one is known.
+        std::function<QMargins()> framesSoFar;
     };
 
     // Builds the window hidden, sized from twips at this display's logical DPI, timers running.
@@ -38,6 +41,9 @@ class ScreenWindow : public QWidget {
 
     // Shows the window, brings it to the front and gives the keyboard to its text box if any.
     void present();
+    // Whether the window manager has put its frame around the window, and that frame.
+    bool framed() const;
+    QMargins frame() const;
     // Timers, text boxes and the picture as the model now says.
     void syncFromModel();
     void stopTimers();
@@ -48,11 +54,15 @@ class ScreenWindow : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void addTextBox(ElementId id);
+    // Places the whole window, this frame around it included, in the middle of the screen's
+    // available area.
+    void centreOnScreen(QMargins assumedFrame);
     void tick(std::size_t timer);
     std::optional<ElementId> clickTargetAt(QPointF position) const;
 
@@ -62,6 +72,8 @@ class ScreenWindow : public QWidget {
     std::vector<QTimer*> timers_;  // in the order of the screen's timers
     std::vector<std::pair<ElementId, QLineEdit*>> textBoxes_;
     std::optional<ElementId> pressed_;
+    // Centred windows are placed again once the window manager's frame is known.
+    bool awaitingFrame_;
 };
 
 }  // namespace platform

@@ -10,15 +10,20 @@
 #include <vector>
 
 #include "game/ColourKeys.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/Places.h"
+#include "tests/support/Readings.h"
 #include "tests/support/Session.h"
 
 namespace {
 
+using scripted::headOf;
 using scripted::levelName;
 using scripted::Place;
 using scripted::placeOf;
+using scripted::PrintTo;
 using scripted::queueBonusPlace;
+using scripted::scoreLabel;
 
 using game::LevelId;
 using platform::Element;
@@ -28,7 +33,6 @@ using scripted::KeyRight;
 using scripted::KeyUp;
 
 constexpr int SegmentCount = game::LevelScreen::SegmentCount;
-constexpr int Head = game::LevelScreen::Head;
 
 Place offset(Place p, float dx, float dy) {
     return {p.Left + dx, p.Top + dy};
@@ -48,10 +52,6 @@ struct Scene {
     std::int16_t backwards;
     int ticks;
 };
-
-std::ostream& operator<<(std::ostream& os, const Scene& scene) {
-    return os << levelName(scene.level);
-}
 
 constexpr Scene Scenes[]{
     {LevelId::LevelBasic, KeyLeft, KeyRight, 8},  // head at 4320, 1800, heading left
@@ -136,8 +136,7 @@ class LevelPlay : public testing::Test {
         s.host.whileBoxOpen = [this](const scripted::ShownBox& shown) {
             if (shown.box.title == "Game Over") {
                 gameOver_ = GameOver{static_cast<int>(s.host.now() / scripted::TickMs),
-                                     screen().timer("GameSpeed").Interval,
-                                     screen().element("ScoreCount").Caption};
+                                     screen().timer("GameSpeed").Interval, scoreLabel(*level_)};
             }
         };
         return *level_;
@@ -159,13 +158,11 @@ class LevelPlay : public testing::Test {
     int ticksSoFar() const { return static_cast<int>(s.host.now() / scripted::TickMs); }
 
     platform::Screen& screen() { return level_->screen(); }
-    Element& head() { return level_->snake(Head); }
     Element& bonus() { return level_->bonus(); }
     game::Module1& state() { return s.state(); }
-    const std::string& scoreLabel() { return screen().element("ScoreCount").Caption; }
 
     // Where the head stands after the next tick.
-    Place ahead() { return offset(placeOf(head()), state().MoveX, state().MoveY); }
+    Place ahead() { return offset(headOf(*level_), state().MoveX, state().MoveY); }
 
     std::string shownSegments() {
         std::string shown;
@@ -208,10 +205,6 @@ struct Contact {
     Place covered;  // where a bonus left alone is under the head, relative to the bonus
 };
 
-std::ostream& operator<<(std::ostream& os, const Contact& contact) {
-    return os << contact.name;
-}
-
 constexpr Contact Contacts[]{
     // HHHH
     // HbbH
@@ -228,7 +221,13 @@ constexpr Contact Contacts[]{
     // The sample one twip past the bonus's bottom-right corner lies on the head's top edge.
     // b
     //  HHH
-    {"OnlyItsCornerPointOnTheHead", -35, -135, true, {}},
+    {"OnlyItsBottomRightCornerPointOnTheHead", -35, -135, true, {}},
+    // Sample 0, the bonus's own top-left corner point, lies on the head's bottom row; the rest
+    // of its diagonal lies below the head.
+    // HHHH
+    // HHxH
+    //   bb
+    {"OnlyItsTopLeftCornerPointOnTheHead", 127, 254, true, {}},
     //  HHH
     // bxHH
     // bb
@@ -255,7 +254,7 @@ TEST_P(BonusContact, IsEatenOnlyWhereTheHeadCoversItsDiagonal) {
         EXPECT_EQ(state().Score, 1);
         EXPECT_EQ(shownSegments(), shownFrom(41));
         EXPECT_EQ(placeOf(bonus()), Aside);
-        EXPECT_EQ(scoreLabel(), "Score = 1");
+        EXPECT_EQ(scoreLabel(*level_), "Score = 1");
     } else {
         // The head does cover part of the bonus, just not its diagonal.
         const Place part = offset(at, contact.covered.Left, contact.covered.Top);
@@ -263,7 +262,7 @@ TEST_P(BonusContact, IsEatenOnlyWhereTheHeadCoversItsDiagonal) {
         EXPECT_EQ(state().Score, 0);
         EXPECT_EQ(shownSegments(), shownFrom(42));
         EXPECT_EQ(placeOf(bonus()), at);
-        EXPECT_EQ(scoreLabel(), "Score = 0");
+        EXPECT_EQ(scoreLabel(*level_), "Score = 0");
     }
 }
 
@@ -302,7 +301,7 @@ TEST_P(SnakeGrowth, EveryBonusCountsAndShowsOneMoreSegmentUntilAllShow) {
     eatInNextTick(growth.bonuses);
 
     EXPECT_EQ(state().Score, growth.bonuses);
-    EXPECT_EQ(scoreLabel(), "Score = " + std::to_string(growth.bonuses));
+    EXPECT_EQ(scoreLabel(*level_), "Score = " + std::to_string(growth.bonuses));
     EXPECT_EQ(shownSegments(), shownFrom(std::max(0, 42 - growth.bonuses)));
     EXPECT_EQ(placeOf(bonus()), Aside);
     EXPECT_FALSE(gameOver_);
@@ -322,10 +321,6 @@ struct Landing {
     int score;
     bool movesOn;  // to the next place drawn, else it stays where it landed
 };
-
-std::ostream& operator<<(std::ostream& os, const Landing& landing) {
-    return os << landing.name;
-}
 
 constexpr Landing Landings[]{
     // Eaten again later in the same scan: two bonuses, two segments in one tick.
@@ -349,7 +344,7 @@ class BonusLanding : public LevelPlay,
                 return offset(placeOf(level_->snake(42)), 60, 60);
             case Ground::UnderTheNeck:
                 // Snake(43) takes the head's place; the head's next place leaves this corner free.
-                return offset(placeOf(head()), 110, 110);
+                return offset(headOf(*level_), 110, 110);
             case Ground::OnAnObstacle:
                 // Inside the obstacle at the field's top left on Level1 to Level4.
                 return {500, 500};
@@ -426,7 +421,7 @@ TEST_P(EatenAndLost, LossBoxCountsTheBonusButTheLevelIsNotWon) {
     s.host.key(scene.heading);
     s.ticks(scene.ticks);
     const std::string labelBefore = "Score = " + std::to_string(target - 1);
-    ASSERT_EQ(scoreLabel(), labelBefore);
+    ASSERT_EQ(scoreLabel(*level_), labelBefore);
 
     s.host.key(scene.backwards);
     putBonus(offset(ahead(), 60, 60));
@@ -440,7 +435,7 @@ TEST_P(EatenAndLost, LossBoxCountsTheBonusButTheLevelIsNotWon) {
     EXPECT_EQ(s.lastBox().title, "Game Over");
     EXPECT_EQ(gameOver_->gameSpeed, 40) << "the collision loss does not stop GameSpeed first";
     EXPECT_EQ(gameOver_->scoreLabel, labelBefore);
-    EXPECT_EQ(scoreLabel(), labelBefore);
+    EXPECT_EQ(scoreLabel(*level_), labelBefore);
     EXPECT_EQ(s.host.boxes().size(), 2u) << "the greeting and the loss box, no win box";
     EXPECT_TRUE(s.host.programEnded());
 }
@@ -587,10 +582,6 @@ struct WallRun {
     Place touch;  // a head sample there, relative to the head, that shows a wall
 };
 
-std::ostream& operator<<(std::ostream& os, const WallRun& run) {
-    return os << run.name;
-}
-
 constexpr WallRun WallRuns[]{
     // Up the start column: the corner point past the head's bottom right lies on the right wall.
     {"UpTheRightWall", "U11", {5520, 150}, {255, 255}},
@@ -609,7 +600,7 @@ TEST_P(LevelBasicWalls, HeadRunningAlongAWallLosesNothing) {
     steer(run.legs);
 
     EXPECT_FALSE(gameOver_);
-    ASSERT_EQ(placeOf(head()), run.end);
+    ASSERT_EQ(headOf(*level_), run.end);
     const Place corner = offset(run.end, run.touch.Left, run.touch.Top);
     EXPECT_EQ(screen().colourAt(corner.Left, corner.Top), game::WallColor);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/Places.h"
+#include "tests/support/Readings.h"
 #include "tests/support/Session.h"
 
 namespace {
@@ -21,19 +22,10 @@ using scripted::Session;
 constexpr int TicksPerSecond = 25;
 constexpr auto NoIcon = platform::IconStyle::None;
 
+using scripted::clockLabel;
+using scripted::headOf;
 using scripted::Place;
-
-Place headOf(LevelScreen& level) {
-    return scripted::placeOf(level.snake(LevelScreen::Head));
-}
-
-const std::string& clockLabel(LevelScreen& level) {
-    return level.screen().element("TimeCount").Caption;
-}
-
-const std::string& scoreLabel(LevelScreen& level) {
-    return level.screen().element("ScoreCount").Caption;
-}
+using scripted::scoreLabel;
 
 // Keeps the unfed snake alive on any level for n ticks: one step down, one step back up.
 void pace(Session& s, int n) {

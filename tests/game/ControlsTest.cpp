@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/Places.h"
+#include "tests/support/Readings.h"
 #include "tests/support/Session.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr std::int16_t AltHeld = 4;
 
 constexpr float Step = 150;
 
+using scripted::headOf;
 using scripted::Place;
 
 // Play on Level2, whose head starts at 4560, 2760 heading up, with room to turn every way.
@@ -31,8 +33,6 @@ template <typename Case>
 class OnLevel2 : public ::testing::TestWithParam<Case> {
   protected:
     static constexpr Place Start{4560, 2760};
-
-    Place head() { return scripted::placeOf(level.snake(LevelScreen::Head)); }
 
     scripted::Session session;
     LevelScreen& level = session.openLevel(LevelId::Level2);
@@ -56,15 +56,15 @@ using ArrowKeys = OnLevel2<ArrowCase>;
 TEST_P(ArrowKeys, SetTheHeadingThatTheFollowingTicksApply) {
     const ArrowCase& c = GetParam();
     session.ticks(1);
-    const Place before = head();
+    const Place before = headOf(level);
 
     ASSERT_TRUE(session.host.key(c.key, c.shift));
-    EXPECT_EQ(head(), before) << "a key moves nothing by itself";
+    EXPECT_EQ(headOf(level), before) << "a key moves nothing by itself";
 
     session.ticks(1);
-    EXPECT_EQ(head(), (before + Place{c.dx, c.dy}));
+    EXPECT_EQ(headOf(level), (before + Place{c.dx, c.dy}));
     session.ticks(1);
-    EXPECT_EQ(head(), (before + 2 * Place{c.dx, c.dy}));
+    EXPECT_EQ(headOf(level), (before + 2 * Place{c.dx, c.dy}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Level2, ArrowKeys,
@@ -95,7 +95,7 @@ TEST_P(KeysBetweenTwoTicks, OnlyTheLastHeadingMovesTheHeadOneStep) {
         ASSERT_TRUE(session.host.key(key));
     }
     session.ticks(1);
-    EXPECT_EQ(head(), (Start + Place{c.dx, c.dy}));
+    EXPECT_EQ(headOf(level), (Start + Place{c.dx, c.dy}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +125,7 @@ TEST_P(OtherKeys, NeitherSteerNorQuit) {
     session.host.key(c.key, ShiftHeld);
     session.ticks(1);
 
-    EXPECT_EQ(head(), (Start + Place{-Step, 0}));
+    EXPECT_EQ(headOf(level), (Start + Place{-Step, 0}));
     EXPECT_EQ(session.host.boxes().size(), 1u) << "only the greeting";
     EXPECT_TRUE(level.screen().shown);
     EXPECT_FALSE(session.host.programEnded());
@@ -195,10 +195,9 @@ TEST_P(Quitting, ShowsOneQuitterBoxThenEndsTheProgram) {
 
     EXPECT_TRUE(s.host.programEnded());
     EXPECT_FALSE(level.screen().shown);
-    const platform::Element& head = level.snake(LevelScreen::Head);
-    const Place last = scripted::placeOf(head);
+    const Place last = headOf(level);
     s.ticks(50);
-    EXPECT_EQ(scripted::placeOf(head), last) << "no tick runs after the end";
+    EXPECT_EQ(headOf(level), last) << "no tick runs after the end";
     EXPECT_FALSE(s.host.key(KeyE));
     EXPECT_EQ(s.host.boxes().size(), boxesBefore + 1);
 }

@@ -3,11 +3,12 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/ColourKeys.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/Places.h"
 #include "tests/support/Session.h"
 
 namespace {
@@ -22,36 +23,10 @@ using platform::Colour;
 using platform::Element;
 using platform::ElementKind;
 using platform::ShapeKind;
-
-struct Place {
-    float Left = 0;
-    float Top = 0;
-};
-
-struct Rect {
-    float Left = 0;
-    float Top = 0;
-    float Width = 0;
-    float Height = 0;
-    bool operator==(const Rect&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Rect& r) {
-    return os << "{" << r.Left << ", " << r.Top << ", " << r.Width << " x " << r.Height << "}";
-}
-
-// Failure messages name the case rather than dump its bytes.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
-
-Rect rectOf(const Element& e) {
-    return {e.Left, e.Top, e.Width, e.Height};
-}
+using scripted::Place;
+using scripted::PrintTo;
+using scripted::Rect;
+using scripted::rectOf;
 
 std::string snakeName(int index) {
     return "Snake(" + std::to_string(index) + ")";

@@ -4,20 +4,25 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/CaseNames.h"
 #include "tests/support/Places.h"
+#include "tests/support/Readings.h"
 #include "tests/support/Session.h"
 
 namespace {
 
+using scripted::clockLabel;
+using scripted::headOf;
 using scripted::levelName;
 using scripted::Place;
 using scripted::placeOf;
+using scripted::PrintTo;
 using scripted::queueBonusPlace;
+using scripted::scoreLabel;
 
 using game::LevelId;
 using platform::Element;
@@ -32,15 +37,6 @@ constexpr Place RightStep{150, 0};
 
 // Clear of every wall, obstacle and segment on all five levels, and of every run below.
 constexpr Place OutOfTheWay{3900, 2400};
-
-// Failure messages name the case's level rather than dump its bytes.
-template <class Case>
-requires requires(const Case& c) {
-    c.level;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << levelName(c.level);
-}
 
 std::string describe(const platform::MessageBox& box) {
     return box.text + " | " + std::to_string(static_cast<int>(box.icon)) + " | " + box.title;
@@ -77,20 +73,21 @@ class SnakeStep : public testing::Test {
         return *level_;
     }
 
+    game::LevelScreen& level() { return *level_; }
     platform::Screen& screen() { return level_->screen(); }
     Place start(int index) const { return start_[static_cast<std::size_t>(index)]; }
     Place segment(int index) { return placeOf(level_->snake(index)); }
-    Place head() { return segment(Head); }
     bool shows(int index) { return level_->snake(index).Visible; }
     Place bonus() { return placeOf(level_->bonus()); }
-    const std::string& caption(std::string_view label) { return screen().element(label).Caption; }
 
     void putBonusAt(Place place) {
         level_->bonus().Left = place.Left;
         level_->bonus().Top = place.Top;
     }
     // In the middle of the head's next place, so that the next tick eats it.
-    void putBonusWhereTheHeadGoesNext(Place step) { putBonusAt(head() + step + Place{60, 60}); }
+    void putBonusWhereTheHeadGoesNext(Place step) {
+        putBonusAt(headOf(level()) + step + Place{60, 60});
+    }
 
     bool ended() const { return session.host.programEnded(); }
     std::size_t boxCount() const { return session.host.boxes().size(); }
@@ -145,7 +142,7 @@ TEST_P(SegmentPlaces, EachSegmentTakesThePlaceOfTheOneAhead) {
 
     const int n = run.ticks;
     const auto headAfter = [&](int ticks) { return start(Head) + ticks * run.step; };
-    EXPECT_EQ(head(), headAfter(n));
+    EXPECT_EQ(headOf(level()), headAfter(n));
     for (int i = 0; i < Head; ++i) {
         const Place expected = i <= 44 - n ? start(i + n) : headAfter(i + n - 44);
         EXPECT_EQ(segment(i), expected) << "Snake(" << i << ")";
@@ -171,7 +168,7 @@ TEST_P(RunningUp, LosesAtTheTopOnItsTick) {
     session.ticks(GetParam().tick - 1);
     EXPECT_FALSE(ended());
     EXPECT_EQ(boxCount(), 1u);
-    EXPECT_GE(head().Top, 120);
+    EXPECT_GE(headOf(level()).Top, 120);
 
     session.ticks(1);
     expectLostAtBound(0);
@@ -212,11 +209,11 @@ TEST_P(HeadOnABound, IsInsideAndOneStepFurtherLoses) {
     putBonusAt(OutOfTheWay);
     ASSERT_TRUE(session.host.key(bound.key));
     session.ticks(bound.stepsInside);
-    EXPECT_EQ(head(), bound.onBound);
+    EXPECT_EQ(headOf(level()), bound.onBound);
     EXPECT_FALSE(ended());
 
     session.ticks(1);
-    EXPECT_EQ(head(), bound.onBound + bound.step);
+    EXPECT_EQ(headOf(level()), bound.onBound + bound.step);
     expectLostAtBound(0);
 }
 
@@ -244,10 +241,10 @@ TEST_F(SnakeStep, NothingRunsOnceTheGameIsLost) {
     putBonusAt(OutOfTheWay);
     session.ticks(12);
     ASSERT_TRUE(ended());
-    const Place headAtEnd = head();
+    const Place headAtEnd = headOf(level());
 
     session.ticks(100);
-    EXPECT_EQ(head(), headAtEnd);
+    EXPECT_EQ(headOf(level()), headAtEnd);
     EXPECT_EQ(session.state().TimePlayed, 0) << "the clock ticked";
     EXPECT_FALSE(session.host.key(scripted::KeyLeft));
     EXPECT_FALSE(session.host.click(screen(), "Exit"));
@@ -298,7 +295,7 @@ TEST_P(Winning, OneShortOfTheTargetPlaysOn) {
     session.state().Score = static_cast<std::int16_t>(GetParam().target - 1);
     session.ticks(3);
     EXPECT_EQ(boxCount(), 1u);
-    EXPECT_EQ(caption("ScoreCount"), "Score = " + std::to_string(GetParam().target - 1));
+    EXPECT_EQ(scoreLabel(level()), "Score = " + std::to_string(GetParam().target - 1));
     EXPECT_EQ(screen().timer("GameSpeed").Interval, 40);
     EXPECT_EQ(screen().timer("ClockCount").Interval, 1000);
 }
@@ -309,7 +306,7 @@ TEST_P(Winning, EatingTheBonusThatReachesTheTargetWins) {
     eatTheLastBonus();
 
     EXPECT_EQ(session.state().Score, win.target);
-    EXPECT_EQ(caption("ScoreCount"), "Score = " + std::to_string(win.target));
+    EXPECT_EQ(scoreLabel(level()), "Score = " + std::to_string(win.target));
     ASSERT_EQ(boxCount(), 2u);
     EXPECT_EQ(describe(session.lastBox()), winBox(win.level));
     ASSERT_EQ(underBoxes_.size(), 1u);
@@ -341,14 +338,14 @@ TEST_P(Winning, WonLevelStandsStill) {
     open(GetParam().level);
     eatTheLastBonus();
     ASSERT_EQ(boxCount(), 2u);
-    const Place headAtWin = head();
-    const std::string clockAtWin = caption("TimeCount");
+    const Place headAtWin = headOf(level());
+    const std::string clockAtWin = clockLabel(level());
 
     EXPECT_TRUE(session.host.key(scripted::KeyLeft));
     session.ticks(100);
-    EXPECT_EQ(head(), headAtWin);
-    EXPECT_EQ(caption("TimeCount"), clockAtWin);
-    EXPECT_EQ(caption("ScoreCount"), "Score = " + std::to_string(GetParam().target));
+    EXPECT_EQ(headOf(level()), headAtWin);
+    EXPECT_EQ(clockLabel(level()), clockAtWin);
+    EXPECT_EQ(scoreLabel(level()), "Score = " + std::to_string(GetParam().target));
     EXPECT_EQ(boxCount(), 2u);
     EXPECT_FALSE(ended());
     EXPECT_TRUE(screen().shown);
@@ -372,7 +369,7 @@ TEST_P(ScoreAtTarget, WinsOnTheNextTickWithoutABonus) {
     open(GetParam().level);
     session.state().Score = GetParam().score;
     session.ticks(1);
-    EXPECT_EQ(caption("ScoreCount"), "Score = " + std::to_string(GetParam().score));
+    EXPECT_EQ(scoreLabel(level()), "Score = " + std::to_string(GetParam().score));
     ASSERT_EQ(boxCount(), 2u);
     EXPECT_EQ(describe(session.lastBox()), winBox(GetParam().level));
 }
@@ -391,12 +388,12 @@ TEST_F(SnakeStep, TwoBonusesInOneTickPastTheTargetStillWin) {
     session.state().Score = 29;
     putBonusWhereTheHeadGoesNext(Up);
     // The first bonus eaten moves right under the head again; the second out of the way.
-    queueBonusPlace(session.host, head() + Up + Place{100, 60});
+    queueBonusPlace(session.host, headOf(level()) + Up + Place{100, 60});
     queueBonusPlace(session.host, OutOfTheWay);
     session.ticks(1);
 
     EXPECT_EQ(session.state().Score, 31);
-    EXPECT_EQ(caption("ScoreCount"), "Score = 31");
+    EXPECT_EQ(scoreLabel(level()), "Score = 31");
     ASSERT_EQ(boxCount(), 2u);
     EXPECT_EQ(describe(session.lastBox()), winBox(LevelId::Level1));
 }
@@ -408,14 +405,14 @@ TEST_P(ScoreLabel, ShowsItsDesignTextUntilTheFirstTickThenTheScoreOnEveryTick) {
     session.state().Score = 25;
     session.state().TimePlayed = 9;
     open(GetParam());
-    EXPECT_EQ(caption("ScoreCount"), "Score=0");
-    EXPECT_EQ(caption("TimeCount"), "Time Played = 0");
+    EXPECT_EQ(scoreLabel(level()), "Score=0");
+    EXPECT_EQ(clockLabel(level()), "Time Played = 0");
 
     session.ticks(1);
-    EXPECT_EQ(caption("ScoreCount"), "Score = 25");
+    EXPECT_EQ(scoreLabel(level()), "Score = 25");
     screen().element("ScoreCount").Caption = "stale";
     session.ticks(1);
-    EXPECT_EQ(caption("ScoreCount"), "Score = 25") << "rewritten though the score did not change";
+    EXPECT_EQ(scoreLabel(level()), "Score = 25") << "rewritten though the score did not change";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, ScoreLabel, testing::ValuesIn(game::AllLevels),

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Readings.h"
 #include "tests/support/Session.h"
 
 namespace {
 
 using game::LevelId;
+using scripted::scoreLabel;
 using scripted::Session;
 
 constexpr const char* DesignText = "Enter Level Password Here";
@@ -51,10 +53,9 @@ TEST_P(MatchingPassword, OpensItsOwnLevelWithTheScoreOfTheLevelBefore) {
     EXPECT_EQ(boxText(s), c.password) << "the hidden menu keeps the word";
     EXPECT_EQ(s.state().Score, c.score);
 
-    const std::string& scoreLabel = level.screen().element("ScoreCount").Caption;
-    EXPECT_EQ(scoreLabel, "Score=0") << "the design text until the first tick";
+    EXPECT_EQ(scoreLabel(level), "Score=0") << "the design text until the first tick";
     s.ticks(1);
-    EXPECT_EQ(scoreLabel, c.firstScoreLabel);
+    EXPECT_EQ(scoreLabel(level), c.firstScoreLabel);
     // 30 short of the target: no win box, and the level plays on.
     EXPECT_EQ(s.host.boxes().size(), 1u);
     EXPECT_EQ(level.screen().timer("GameSpeed").Interval, 40);

@@ -28,6 +28,7 @@ void PrintTo(const KeyDown& key, std::ostream* out) {
 struct KeyCase {
     const char* name;
     int key;
+    std::uint32_t scanCode;  // as X11 gives it: the Linux key code plus 8
     Qt::KeyboardModifiers modifiers;
     const char* text;
     std::optional<KeyDown> expected;
@@ -38,51 +39,68 @@ constexpr auto None = Qt::NoModifier;
 constexpr auto Shift = Qt::ShiftModifier;
 constexpr auto Keypad = Qt::KeypadModifier;
 
+// Qt reports a letter of another script by its capital's code point.
+constexpr int CyrillicU = 0x0423;    // on the E key of a Russian layout
+constexpr int CyrillicZhe = 0x0416;  // on the semicolon key of a Russian layout
+constexpr int GreekEpsilon = 0x0395;
+
 // What Qt hands a window for each key, and what the screen's key handler then sees.
 const KeyCase Keys[] = {
-    {"Left", Qt::Key_Left, None, "", KeyDown{37, 0}},
-    {"Up", Qt::Key_Up, None, "", KeyDown{38, 0}},
-    {"Right", Qt::Key_Right, None, "", KeyDown{39, 0}},
-    {"Down", Qt::Key_Down, None, "", KeyDown{40, 0}},
-    {"KeypadUpWithNumLockOff", Qt::Key_Up, Keypad, "", KeyDown{38, 0}},
-    {"KeypadLeftWithNumLockOff", Qt::Key_Left, Keypad, "", KeyDown{37, 0}},
-    {"HeldRightRepeats", Qt::Key_Right, None, "", KeyDown{39, 0}, true},
-    {"LowerCaseE", Qt::Key_E, None, "e", KeyDown{69, 0}},
-    {"UpperCaseEWithShift", Qt::Key_E, Shift, "E", KeyDown{69, 1}},
-    {"UpperCaseEWithCapsLock", Qt::Key_E, None, "E", KeyDown{69, 0}},
-    {"LowerCaseEWithShiftAndCapsLock", Qt::Key_E, Shift, "e", KeyDown{69, 1}},
-    {"LetterA", Qt::Key_A, None, "a", KeyDown{65, 0}},
-    {"LetterZ", Qt::Key_Z, None, "z", KeyDown{90, 0}},
-    {"Digit0", Qt::Key_0, None, "0", KeyDown{48, 0}},
-    {"Digit9", Qt::Key_9, None, "9", KeyDown{57, 0}},
-    {"KeypadDigit0", Qt::Key_0, Keypad, "0", KeyDown{96, 0}},
-    {"KeypadDigit9", Qt::Key_9, Keypad, "9", KeyDown{105, 0}},
-    {"Space", Qt::Key_Space, None, " ", KeyDown{32, 0}},
-    {"Return", Qt::Key_Return, None, "\r", KeyDown{13, 0}},
-    {"KeypadEnter", Qt::Key_Enter, Keypad, "\r", KeyDown{13, 0}},
-    {"Escape", Qt::Key_Escape, None, "\x1b", KeyDown{27, 0}},
-    {"Tab", Qt::Key_Tab, None, "\t", KeyDown{9, 0}},
-    {"ShiftTab", Qt::Key_Backtab, Shift, "", KeyDown{9, 1}},
-    {"Backspace", Qt::Key_Backspace, None, "\b", KeyDown{8, 0}},
+    {"Left", Qt::Key_Left, 113, None, "", KeyDown{37, 0}},
+    {"Up", Qt::Key_Up, 111, None, "", KeyDown{38, 0}},
+    {"Right", Qt::Key_Right, 114, None, "", KeyDown{39, 0}},
+    {"Down", Qt::Key_Down, 116, None, "", KeyDown{40, 0}},
+    {"KeypadUpWithNumLockOff", Qt::Key_Up, 80, Keypad, "", KeyDown{38, 0}},
+    {"KeypadLeftWithNumLockOff", Qt::Key_Left, 83, Keypad, "", KeyDown{37, 0}},
+    {"HeldRightRepeats", Qt::Key_Right, 114, None, "", KeyDown{39, 0}, true},
+    {"LowerCaseE", Qt::Key_E, 26, None, "e", KeyDown{69, 0}},
+    {"UpperCaseEWithShift", Qt::Key_E, 26, Shift, "E", KeyDown{69, 1}},
+    {"UpperCaseEWithCapsLock", Qt::Key_E, 26, None, "E", KeyDown{69, 0}},
+    {"LowerCaseEWithShiftAndCapsLock", Qt::Key_E, 26, Shift, "e", KeyDown{69, 1}},
+    {"LetterA", Qt::Key_A, 38, None, "a", KeyDown{65, 0}},
+    {"LetterZ", Qt::Key_Z, 52, None, "z", KeyDown{90, 0}},
+    {"Digit0", Qt::Key_0, 19, None, "0", KeyDown{48, 0}},
+    {"Digit9", Qt::Key_9, 18, None, "9", KeyDown{57, 0}},
+    {"KeypadDigit0", Qt::Key_0, 90, Keypad, "0", KeyDown{96, 0}},
+    {"KeypadDigit9", Qt::Key_9, 81, Keypad, "9", KeyDown{105, 0}},
+    {"Space", Qt::Key_Space, 65, None, " ", KeyDown{32, 0}},
+    {"Return", Qt::Key_Return, 36, None, "\r", KeyDown{13, 0}},
+    {"KeypadEnter", Qt::Key_Enter, 104, Keypad, "\r", KeyDown{13, 0}},
+    {"Escape", Qt::Key_Escape, 9, None, "\x1b", KeyDown{27, 0}},
+    {"Tab", Qt::Key_Tab, 23, None, "\t", KeyDown{9, 0}},
+    {"ShiftTab", Qt::Key_Backtab, 23, Shift, "", KeyDown{9, 1}},
+    {"Backspace", Qt::Key_Backspace, 22, None, "\b", KeyDown{8, 0}},
     // X11 reports the modifiers held before the press; Qt adds the pressed key's own.
-    {"ShiftItself", Qt::Key_Shift, None, "", KeyDown{16, 1}},
-    {"ControlItself", Qt::Key_Control, None, "", KeyDown{17, 2}},
-    {"AltItself", Qt::Key_Alt, None, "", KeyDown{18, 4}},
-    {"PageUp", Qt::Key_PageUp, None, "", KeyDown{33, 0}},
-    {"PageDown", Qt::Key_PageDown, None, "", KeyDown{34, 0}},
-    {"End", Qt::Key_End, None, "", KeyDown{35, 0}},
-    {"Home", Qt::Key_Home, None, "", KeyDown{36, 0}},
-    {"Insert", Qt::Key_Insert, None, "", KeyDown{45, 0}},
-    {"Delete", Qt::Key_Delete, None, "", KeyDown{46, 0}},
-    {"F1", Qt::Key_F1, None, "", KeyDown{112, 0}},
-    {"F12", Qt::Key_F12, None, "", KeyDown{123, 0}},
-    {"CtrlAltShiftLeft", Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier | Shift, "",
+    {"ShiftItself", Qt::Key_Shift, 50, None, "", KeyDown{16, 1}},
+    {"ControlItself", Qt::Key_Control, 37, None, "", KeyDown{17, 2}},
+    {"AltItself", Qt::Key_Alt, 64, None, "", KeyDown{18, 4}},
+    {"PageUp", Qt::Key_PageUp, 112, None, "", KeyDown{33, 0}},
+    {"PageDown", Qt::Key_PageDown, 117, None, "", KeyDown{34, 0}},
+    {"End", Qt::Key_End, 115, None, "", KeyDown{35, 0}},
+    {"Home", Qt::Key_Home, 110, None, "", KeyDown{36, 0}},
+    {"Insert", Qt::Key_Insert, 118, None, "", KeyDown{45, 0}},
+    {"Delete", Qt::Key_Delete, 119, None, "", KeyDown{46, 0}},
+    {"F1", Qt::Key_F1, 67, None, "", KeyDown{112, 0}},
+    {"F12", Qt::Key_F12, 96, None, "", KeyDown{123, 0}},
+    {"CtrlAltShiftLeft", Qt::Key_Left, 113, Qt::ControlModifier | Qt::AltModifier | Shift, "",
      KeyDown{37, 7}},
-    {"ExclamationMarkIsUnknown", Qt::Key_Exclam, Shift, "!", std::nullopt},
-    {"F13IsUnknown", Qt::Key_F13, None, "", std::nullopt},
-    {"CapsLockIsUnknown", Qt::Key_CapsLock, None, "", std::nullopt},
-    {"MenuIsUnknown", Qt::Key_Menu, None, "", std::nullopt},
-    {"UnknownKey", Qt::Key_unknown, None, "", std::nullopt},
+    // Other layouts: Latin letters give the letter shown, other scripts the US letter at that
+    // place, the digit row its digits whatever it prints.
+    {"RussianEKey", CyrillicU, 26, None, "\u0443", KeyDown{69, 0}},
+    {"RussianEKeyWithShift", CyrillicU, 26, Shift, "\u0423", KeyDown{69, 1}},
+    {"GreekEKey", GreekEpsilon, 26, None, "\u03b5", KeyDown{69, 0}},
+    {"AzertyKeyLabelledA", Qt::Key_A, 24, None, "a", KeyDown{65, 0}},
+    {"AzertyKeyLabelledQ", Qt::Key_Q, 38, None, "q", KeyDown{81, 0}},
+    {"AzertyDigitOneShowingAmpersand", Qt::Key_Ampersand, 10, None, "&", KeyDown{49, 0}},
+    {"AzertyDigitTwoShowingEAcute", Qt::Key_Eacute, 11, None, "\u00e9", KeyDown{50, 0}},
+    {"ShiftedDigitOneShowingExclamationMark", Qt::Key_Exclam, 10, Shift, "!", KeyDown{49, 1}},
+    {"AzertyCommaOnTheUsMKeyIsUnknown", Qt::Key_Comma, 58, None, ",", std::nullopt},
+    {"RussianLetterOffTheUsLettersIsUnknown", CyrillicZhe, 47, None, "\u0436", std::nullopt},
+    {"ExclamationMarkWithoutAPlaceIsUnknown", Qt::Key_Exclam, 0, Shift, "!", std::nullopt},
+    {"F13IsUnknown", Qt::Key_F13, 191, None, "", std::nullopt},
+    {"CapsLockIsUnknown", Qt::Key_CapsLock, 66, None, "", std::nullopt},
+    {"MenuIsUnknown", Qt::Key_Menu, 135, None, "", std::nullopt},
+    {"UnknownKey", Qt::Key_unknown, 0, None, "", std::nullopt},
 };
 
 class KeyDelivery : public ::testing::TestWithParam<KeyCase> {};
@@ -98,8 +116,8 @@ TEST_P(KeyDelivery, ReachesTheScreensKeyHandlerAsItsVirtualKeyCode) {
     host.load(screen);
     host.show(screen);
 
-    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, QString::fromLatin1(key.text),
-                    key.autoRepeat);
+    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.scanCode, 0, 0,
+                    QString::fromUtf8(key.text), key.autoRepeat);
     QApplication::sendEvent(host.window(screen), &press);
 
     std::vector<KeyDown> expected;

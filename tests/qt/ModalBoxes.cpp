@@ -29,7 +29,7 @@ void BoxCloser::poll() {
         return;
     }
     seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     box->windowModality()});
+                     box->windowModality(), box->width(), box->font()});
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         ok->click();
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
@@ -18,6 +19,8 @@ struct SeenBox {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
+    int width;
+    QFont font;
 };
 
 // While it lives, answers every application-modal box with OK once the box has been open for

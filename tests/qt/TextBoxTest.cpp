@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "menu/Program.h"
+#include "platform/qt/Painting.h"
 #include "platform/qt/QtHost.h"
 #include "tests/qt/Elements.h"
+#include "tests/qt/ModalBoxes.h"
 
 namespace {
 
@@ -63,6 +66,41 @@ TEST_F(PasswordBox, AClickRunsItsHandlerAndTheBoxShowsTheTextTheHandlerSet) {
     EXPECT_EQ(box_->text(), QString());
     QTest::keyClicks(QApplication::focusWidget(), "Level3");
     EXPECT_EQ(text(), "Level3");
+}
+
+// The start menu's own box, holding a password: Enter and the keypad's Enter open nothing, only a
+// click on the "Enter" label does.
+TEST(MenuPasswordBox, TheEnterKeysOpenNothingAndTheEnterLabelOpensTheLevel) {
+    platform::QtHost host;
+    menu::Program program(host);
+    const BoxCloser closer;  // answers a greeting, should one open
+    program.start();
+    platform::Screen& menuScreen = program.menu().screen();
+    QWidget* window = host.window(menuScreen);
+    auto* box = window->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QTest::keyClicks(box, "OWL");
+    ASSERT_EQ(menuScreen.element("LVLpassword").Text, "OWL");
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    for (const game::LevelId id : game::AllLevels) {
+        EXPECT_EQ(program.game().level(id), nullptr) << game::definitionOf(id).name;
+    }
+    EXPECT_TRUE(closer.seen().empty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(box->text(), QStringLiteral("OWL"));
+
+    const double tpp = platform::twipsPerPixelAt(window->logicalDpiX());
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      platform::pixelRect(menuScreen.element("LevelPassword").box(), tpp).center());
+    EXPECT_NE(program.game().level(game::LevelId::Level3), nullptr);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen().front().text,
+              QStringLiteral("Level3. Get Ready To Play. Get 90 To Win"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -90,9 +91,19 @@ struct BoxCase {
 const BoxCase Boxes[] = {
     {"NoIconNoTitle", IconStyle::None, "", QMessageBox::NoIcon, "BrellmoorQuorvane"},
     {"Error", IconStyle::Error, "Game Over", QMessageBox::Critical, "Game Over"},
-    {"Exclamation", IconStyle::Exclamation, "Quitter", QMessageBox::Warning, "Quitter"},
+    {"Exclamation", IconStyle::Exclamation, "Quiiter", QMessageBox::Warning, "Quiiter"},
     {"Information", IconStyle::Information, "Info", QMessageBox::Information, "Info"},
+    {"LongTitle", IconStyle::None, "A Title Far Longer Than The Text Of Its Box",
+     QMessageBox::NoIcon, "A Title Far Longer Than The Text Of Its Box"},
 };
+
+// A window manager's title bar shows, besides the title (in bold, in most themes), the window's
+// icon and up to three buttons, each at least 20 pixels wide; narrower, it cuts the title.
+int titleBarWidth(const qttest::SeenBox& box) {
+    QFont bold = box.font;
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(box.title) + 4 * 20;
+}
 
 class MessageBoxShown : public ::testing::TestWithParam<BoxCase> {};
 
@@ -110,6 +121,7 @@ TEST_P(MessageBoxShown, HasItsTextIconAndTitleAndOneOkButtonAndHoldsTheWholeProg
     EXPECT_EQ(seen.title, QString::fromLatin1(box.shownTitle));
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+    EXPECT_GE(seen.width, titleBarWidth(seen)) << "the title would be cut short";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxShown, ::testing::ValuesIn(Boxes),

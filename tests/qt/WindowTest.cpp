@@ -59,7 +59,7 @@ TEST_P(ScreenWindow, HasItsScreensFixedClientSizeCaptionIconAndNoMaximiseButton)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     if (expected.placement == Placement::Centred) {
-        EXPECT_EQ(window->geometry().center(), window->screen()->availableGeometry().center());
+        EXPECT_EQ(window->frameGeometry().center(), window->screen()->availableGeometry().center());
     }
 }
 

@@ -29,6 +29,23 @@ inline Place placeOf(const platform::Element& e) {
     return {e.Left, e.Top};
 }
 
+// A place and a size in twips, as the game stores an element's box.
+struct Rect {
+    float Left = 0;
+    float Top = 0;
+    float Width = 0;
+    float Height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
+    return os << "{" << r.Left << ", " << r.Top << ", " << r.Width << " x " << r.Height << "}";
+}
+
+inline Rect rectOf(const platform::Element& e) {
+    return {e.Left, e.Top, e.Width, e.Height};
+}
+
 // Random numbers that make the next placed bonus land here: it goes to
 // floor(r1 * 4520) + 220, floor(r2 * 2960) + 320.
 inline void queueBonusPlace(ScriptedHost& host, Place place) {
