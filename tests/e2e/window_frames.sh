@@ -8,16 +8,21 @@ source "$(dirname "$0")/desktop.sh"
 start_desktop
 
 # Checks that a window's frame stands centred on the area that the window manager leaves to
-# windows, within 2 pixels.
+# windows, within 2 pixels, once the window has settled.
 expect_frame_centred() {
-  local left top width height area_x area_y area_width area_height
-  read -r left top width height _ <<<"$(frame_of "$1")"
+  local left top width height area_x area_y area_width area_height off_x off_y
+  local deadline=$((SECONDS + TIMEOUT))
   IFS=', ' read -r area_x area_y area_width area_height _ <<<"$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
-  # Twice the distance between the centres, to stay with whole numbers.
-  local off_x=$((2 * left + width - 2 * area_x - area_width))
-  local off_y=$((2 * top + height - 2 * area_y - area_height))
-  ((off_x >= -4 && off_x <= 4 && off_y >= -4 && off_y <= 4)) ||
-    fail "the frame ${width}x${height}+${left}+${top} stands off the centre of ${area_width}x${area_height}+${area_x}+${area_y}"
+  while :; do
+    read -r left top width height _ <<<"$(frame_of "$1")"
+    # Twice the distance between the centres, to stay with whole numbers.
+    off_x=$((2 * left + width - 2 * area_x - area_width))
+    off_y=$((2 * top + height - 2 * area_y - area_height))
+    ((off_x >= -4 && off_x <= 4 && off_y >= -4 && off_y <= 4)) && return 0
+    ((SECONDS < deadline)) ||
+      fail "the frame ${width}x${height}+${left}+${top} stands off the centre of ${area_width}x${area_height}+${area_x}+${area_y}"
+    nap 0.1
+  done
 }
 
 # Takes the picture of a window's title bar, the window active, and keeps only its white
@@ -30,32 +35,46 @@ title_bar_mask() {
   convert "$picture" -fuzz 10% -fill black +opaque white -fill white -opaque white "$picture"
 }
 
+# Whether the first window's title bar shows the whole title that the second, far wider than
+# its title needs, shows: the white text of that title, with a column of bar either side, must
+# show in the first one's title bar, pixel for pixel. Both are looked at active.
+shows_title_of() {
+  local text_width text_x
+  title_bar_mask "$2" "$WORK/wide_title.png"
+  # The title stands centred in the wide bar, far from the icon and the buttons at its ends.
+  read -r text_width _ text_x _ <<<"$(convert "$WORK/wide_title.png" -crop 400x+100+0 +repage \
+    -trim -format "%w %h %X %Y" info: | tr -d +)"
+  # Until the window manager has drawn the bar as active, its text is not white.
+  ((text_width > 10)) || return 1
+  convert "$WORK/wide_title.png" -crop "$((text_width + 2))x+$((100 + text_x - 1))+0" +repage \
+    "$WORK/title_text.png"
+  title_bar_mask "$1" "$WORK/box_title.png"
+  [[ $(compare -metric AE -subimage-search "$WORK/box_title.png" "$WORK/title_text.png" \
+    null: 2>&1) == "0 @ "* ]]
+}
+
 # Checks that a box shows its whole title. The window manager draws a title in its own font and
 # cuts it short with "..." where the bar is too narrow, so the check compares what the box's
-# title bar shows with the same title in a window far wider than the title needs: the white
-# text of that title, with a column of bar either side, must show in the box's title bar,
-# pixel for pixel.
+# title bar shows with the same title in a window far wider than the title needs.
 expect_whole_title() {
-  local box=$1 title=$2 reference wide text_width text_x match
-  title_bar_mask "$box" "$WORK/box_title.png"
+  local box=$1 title=$2 reference wide deadline=$((SECONDS + TIMEOUT))
   xmessage -title "$title" -geometry 600x40+0+0 "" 2>/dev/null &
   reference=$!
-  local deadline=$((SECONDS + TIMEOUT))
   until wide=$(xdotool search --onlyvisible --name "^${title}\$" | grep -vx "$box" | head -n 1) &&
     [[ -n "$wide" ]]; do
     ((SECONDS < deadline)) || fail "no window to show the title \"$title\" whole"
     nap 0.1
   done
-  title_bar_mask "$wide" "$WORK/wide_title.png"
+  local shown=false
+  while ((SECONDS < deadline)); do
+    if shows_title_of "$box" "$wide"; then
+      shown=true
+      break
+    fi
+    nap 0.2
+  done
   kill "$reference"
-  # The title stands centred in the wide bar, far from the icon and the buttons at its ends.
-  read -r text_width _ text_x _ <<<"$(convert "$WORK/wide_title.png" -crop 400x+100+0 +repage \
-    -trim -format "%w %h %X %Y" info: | tr -d +)"
-  convert "$WORK/wide_title.png" -crop "$((text_width + 2))x+$((100 + text_x - 1))+0" +repage \
-    "$WORK/title_text.png"
-  match=$(compare -metric AE -subimage-search "$WORK/box_title.png" "$WORK/title_text.png" \
-    null: 2>&1)
-  [[ $match == "0 @ "* ]] || fail "the box \"$title\" does not show its whole title"
+  $shown || fail "the box \"$title\" does not show its whole title"
 }
 
 # Opens a level with the click at these twips on the menu, shows the "Quitter" box and prints
