@@ -2,15 +2,20 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
+
+#include "platform/qt/Pictures.h"
 
 namespace platform {
 
@@ -47,8 +52,8 @@ class Runs {
 
 // Row by row from the outline the read-back uses, each pixel taking the colour at its centre:
 // the border colour on the outline's span, the fill colour where the inset outline's span
-// overlaps it.
-void paintShape(QPainter& painter, const Element& e, double tpp, QSize client) {
+// overlaps it. Only the rows of within are painted.
+void paintShape(QPainter& painter, const Element& e, double tpp, QSize client, QRect within) {
     const Box outer = e.box();
     const Box inner = insetBy(outer, BorderWidth);
     const bool bordered = e.FillColor != e.BorderColor;
@@ -58,8 +63,9 @@ void paintShape(QPainter& painter, const Element& e, double tpp, QSize client) {
     };
     Runs outline;
     Runs fill;
-    const int top = std::max(0, firstPixelFrom(outer.Top, tpp));
-    const int bottom = std::min(client.height(), firstPixelFrom(outer.Top + outer.Height, tpp));
+    const int top = std::max({0, within.top(), firstPixelFrom(outer.Top, tpp)});
+    const int bottom = std::min(
+        {client.height(), within.bottom() + 1, firstPixelFrom(outer.Top + outer.Height, tpp)});
     for (int row = top; row < bottom; ++row) {
         const float y = pixelCentre(row, tpp);
         const auto span = rowSpan(outer, e.shape, y);
@@ -88,26 +94,60 @@ QFont labelFont(float pointSize) {
     return font;
 }
 
-// Transparent: only the letters are drawn, on one line from the box's top left, not clipped.
+// On one line from the box's top left, not clipped.
+constexpr int LabelTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+
+// Transparent: only the letters are drawn.
 void paintLabel(QPainter& painter, const Element& e, double tpp) {
     painter.setPen(toQColor(e.ForeColor));
     painter.setFont(labelFont(e.FontSize));
-    painter.drawText(pixelRect(e.box(), tpp),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     QString::fromStdString(e.Caption));
+    painter.drawText(pixelRect(e.box(), tpp), LabelTextFlags, QString::fromStdString(e.Caption));
 }
 
-const QImage& picture(const std::string& name) {
-    static const QImage logo(QStringLiteral(":/assets/logo.bmp"));
-    static const QImage none;
-    return name == "logo" ? logo : none;
+QRect labelBounds(const Element& e, double tpp, const QPaintDevice& device) {
+    const QFontMetricsF metrics(labelFont(e.FontSize), &device);
+    const QRectF text = metrics.boundingRect(QRectF(pixelRect(e.box(), tpp)), LabelTextFlags,
+                                             QString::fromStdString(e.Caption));
+    // Slanted bold letters and the underline reach past the text's advance and line height.
+    const qreal slack = metrics.height() / 2;
+    return text.adjusted(-slack, -slack, slack, slack).toAlignedRect();
 }
 
 // Stretched into its box without smoothing, so the picture keeps its own colours.
 void paintImage(QPainter& painter, const Element& e, double tpp) {
-    const QImage& image = picture(e.picture);
+    const QRect box = pixelRect(e.box(), tpp);
+    const QImage& image = stretchedPicture(e.picture, box.size());
     if (!image.isNull()) {
-        painter.drawImage(pixelRect(e.box(), tpp), image);
+        painter.drawImage(box.topLeft(), image);
+    }
+}
+
+// Within a rectangle of the client area: the back colour, then back to front the elements for
+// which paints(index) holds.
+void paintElements(QPainter& painter, const Screen& screen, double tpp, QRect within,
+                   const std::function<bool(std::size_t)>& paints) {
+    const QSize client = clientPixelSize(screen, tpp);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(within & QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
+    const auto& elements = screen.elements();
+    for (std::size_t i = elements.size(); i-- > 0;) {
+        if (!paints(i)) {
+            continue;
+        }
+        const Element& e = elements[i];
+        switch (e.kind) {
+            case ElementKind::Shape:
+                paintShape(painter, e, tpp, client, within);
+                break;
+            case ElementKind::Label:
+                paintLabel(painter, e, tpp);
+                break;
+            case ElementKind::Image:
+                paintImage(painter, e, tpp);
+                break;
+            case ElementKind::TextBox:
+                break;
+        }
     }
 }
 
@@ -154,29 +194,32 @@ Colour pixelColour(const QImage& image, int x, int y) {
     return fromRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel) {
-    const QSize client = clientPixelSize(screen, twipsPerPixel);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), client), toQColor(screen.backColour()));
-    const auto& elements = screen.elements();
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->Visible) {
-            continue;
-        }
-        switch (it->kind) {
-            case ElementKind::Shape:
-                paintShape(painter, *it, twipsPerPixel, client);
-                break;
-            case ElementKind::Label:
-                paintLabel(painter, *it, twipsPerPixel);
-                break;
-            case ElementKind::Image:
-                paintImage(painter, *it, twipsPerPixel);
-                break;
-            case ElementKind::TextBox:
-                break;
-        }
+QRect paintedBounds(const Element& element, double twipsPerPixel, const QPaintDevice& device) {
+    if (!element.Visible) {
+        return {};
     }
+    switch (element.kind) {
+        case ElementKind::Shape:
+        case ElementKind::Image:
+            return pixelRect(element.box(), twipsPerPixel);
+        case ElementKind::Label:
+            return labelBounds(element, twipsPerPixel, device);
+        case ElementKind::TextBox:
+            break;
+    }
+    return {};
+}
+
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel) {
+    const QRect client(QPoint(0, 0), clientPixelSize(screen, twipsPerPixel));
+    paintElements(painter, screen, twipsPerPixel, client,
+                  [&](std::size_t i) { return screen.elements()[i].Visible; });
+}
+
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel, const QRegion& area,
+                 const std::vector<QRect>& bounds) {
+    paintElements(painter, screen, twipsPerPixel, area.boundingRect(),
+                  [&](std::size_t i) { return area.intersects(bounds[i]); });
 }
 
 QImage renderScreen(const Screen& screen, double twipsPerPixel) {

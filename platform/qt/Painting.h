@@ -1,12 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Geometry.h"
 #include "platform/Screen.h"
 
 class QColor;
 class QImage;
+class QPaintDevice;
 class QPainter;
 class QRect;
+class QRegion;
 class QSize;
 
 namespace platform {
@@ -30,10 +34,19 @@ QColor toQColor(Colour colour);
 // The colour of one pixel of a painted screen, as the game's colours are written.
 Colour pixelColour(const QImage& image, int x, int y);
 
+// The pixels that a visible element may paint on a device, generously for a label's letters;
+// empty for a hidden element or a text box.
+QRect paintedBounds(const Element& element, double twipsPerPixel, const QPaintDevice& device);
+
 // Paints the back colour, then the visible elements back to front. Wherever shapes or the back
 // colour decide it, pixel (px, py) shows exactly
 // screen.colourAt(pixelCentre(px), pixelCentre(py)). Text boxes are left to their own widgets.
 void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel);
+
+// The same within area only, the painter clipped to it: given each element's paintedBounds, in
+// the screen's order, elements that paint nothing there are skipped.
+void paintScreen(QPainter& painter, const Screen& screen, double twipsPerPixel, const QRegion& area,
+                 const std::vector<QRect>& bounds);
 
 // The screen painted into an image of its client area, fonts sized for the matching DPI.
 QImage renderScreen(const Screen& screen, double twipsPerPixel);

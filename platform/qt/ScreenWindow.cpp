@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -20,6 +21,7 @@ ScreenWindow::ScreenWindow(Screen& screen, Services services)
     : screen_(screen),
       services_(std::move(services)),
       twipsPerPixel_(twipsPerPixelAt(logicalDpiX())),
+      painted_(screen, twipsPerPixel_, *this),
       awaitingFrame_(screen.placement() == Placement::Centred) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -112,7 +114,7 @@ void ScreenWindow::syncFromModel() {
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         const int interval = screen_.timers()[i].Interval;
         QTimer* timer = timers_[i];
-        if (interval <= 0) {
+        if (interval <= 0 || services_.ticksHeld()) {
             timer->stop();
         } else if (!timer->isActive() || timer->interval() != interval) {
             timer->start(interval);
@@ -127,7 +129,7 @@ void ScreenWindow::syncFromModel() {
         edit->setGeometry(pixelRect(element.box(), twipsPerPixel_));
         edit->setVisible(element.Visible);
     }
-    update();
+    update(painted_.takeChanges(screen_));
 }
 
 void ScreenWindow::stopTimers() {
@@ -151,9 +153,9 @@ void ScreenWindow::tick(std::size_t i) {
     }
 }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    paintScreen(painter, screen_, twipsPerPixel_);
+    paintScreen(painter, screen_, twipsPerPixel_, event->region(), painted_.bounds());
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Screen.h"
+#include "platform/qt/PaintRecord.h"
 
 class QLineEdit;
 class QTimer;
@@ -44,7 +45,8 @@ class ScreenWindow : public QWidget {
     // Whether the window manager has put its frame around the window, and that frame.
     bool framed() const;
     QMargins frame() const;
-    // Timers, text boxes and the picture as the model now says.
+    // Timers, text boxes and the picture as the model now says. While a box is open every timer
+    // stands still, so that nothing wakes the program.
     void syncFromModel();
     void stopTimers();
 
@@ -69,6 +71,7 @@ class ScreenWindow : public QWidget {
     Screen& screen_;
     Services services_;
     double twipsPerPixel_;
+    PaintRecord painted_;
     std::vector<QTimer*> timers_;  // in the order of the screen's timers
     std::vector<std::pair<ElementId, QLineEdit*>> textBoxes_;
     std::optional<ElementId> pressed_;

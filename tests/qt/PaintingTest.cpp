@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QWidget>
 
@@ -6,7 +7,9 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/qt/Painting.h"
 #include "platform/qt/QtHost.h"
@@ -158,6 +161,13 @@ const Sample Samples[] = {
 // the twips per pixel (13.09...) have no exact binary form.
 const double LogicalDpis[] = {96, 120, 192, 72, 110};
 
+// A test name such as "Logo_96dpi", for a case of a table at one logical DPI.
+template <class Case>
+std::string nameAndDpi(const ::testing::TestParamInfo<std::tuple<Case, double>>& info) {
+    return std::string(std::get<0>(info.param).name) + "_" +
+           std::to_string(static_cast<int>(std::get<1>(info.param))) + "dpi";
+}
+
 class RenderedScreen : public ::testing::TestWithParam<std::tuple<Sample, double>> {};
 
 TEST_P(RenderedScreen, PaintsEveryPixelAsTheReadBackAtItsCentre) {
@@ -170,11 +180,7 @@ TEST_P(RenderedScreen, PaintsEveryPixelAsTheReadBackAtItsCentre) {
 INSTANTIATE_TEST_SUITE_P(Samples, RenderedScreen,
                          ::testing::Combine(::testing::ValuesIn(Samples),
                                             ::testing::ValuesIn(LogicalDpis)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(static_cast<int>(std::get<1>(info.param))) +
-                                    "dpi";
-                         });
+                         nameAndDpi<Sample>);
 
 class ScreenWindowPainting : public ::testing::TestWithParam<Sample> {};
 
@@ -214,6 +220,47 @@ TEST(PicturePainting, TheLogoKeepsItsTwoColoursWhereItIsCutOff) {
     EXPECT_GT(red, 0);
     EXPECT_GT(black, red);
 }
+
+struct PictureBox {
+    const char* name;
+    platform::Box box;
+    int clientWidth;
+    int clientHeight;
+};
+
+std::ostream& operator<<(std::ostream& os, const PictureBox& picture) {
+    return os << picture.name;
+}
+
+const PictureBox PictureBoxes[] = {
+    {"OnTheMenu", {360, -480, 8640, 6600}, 7815, 4350},
+    {"OnALevel", {6000, -1080, 6600, 5265}, 12690, 4455},
+};
+
+class PicturePixels : public ::testing::TestWithParam<std::tuple<PictureBox, double>> {};
+
+// The picture is stretched once for its box, yet shows as if stretched into it on every paint.
+TEST_P(PicturePixels, AreThoseOfThePictureStretchedIntoItsBox) {
+    const auto& [picture, dpi] = GetParam();
+    const double tpp = platform::twipsPerPixelAt(dpi);
+    Screen screen("Logo", "Logo", picture.clientWidth, picture.clientHeight, Black,
+                  Placement::Centred);
+    screen.add(logo(picture.box));
+
+    QImage stretched(platform::clientPixelSize(screen, tpp), QImage::Format_RGB32);
+    stretched.fill(Qt::black);
+    QPainter painter(&stretched);
+    painter.drawImage(platform::pixelRect(picture.box, tpp),
+                      QImage(QStringLiteral(":/assets/logo.bmp")));
+    painter.end();
+
+    EXPECT_EQ(platform::renderScreen(screen, tpp), stretched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, PicturePixels,
+                         ::testing::Combine(::testing::ValuesIn(PictureBoxes),
+                                            ::testing::ValuesIn(LogicalDpis)),
+                         nameAndDpi<PictureBox>);
 
 // A transparent label: letters in its fore colour from the top left of its box, running past
 // a box too narrow for them, with whatever lies behind showing around them.

@@ -1,10 +1,14 @@
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/qt/QtHost.h"
 #include "tests/qt/ModalBoxes.h"
@@ -53,6 +57,64 @@ TEST(TimersUnderABox, NoTimerOfAnyScreenTicksWhileABoxIsOpenAndTicksResumeAfter)
     EXPECT_EQ(closer.seen().size(), 1u);
     EXPECT_EQ(ticksDuringBox, 0);
     EXPECT_EQ(levelTicks, 6);
+}
+
+struct TimerState {
+    bool active;
+    bool dueWithinItsInterval;
+    bool operator==(const TimerState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TimerState& state) {
+    return os << (state.active ? "active" : "stopped")
+              << (state.dueWithinItsInterval ? ", due within its interval" : "");
+}
+
+std::vector<TimerState> timerStates(const std::vector<QWidget*>& windows) {
+    std::vector<TimerState> states;
+    for (const QWidget* window : windows) {
+        for (const QTimer* timer : window->findChildren<QTimer*>()) {
+            states.push_back({timer->isActive(),
+                              timer->isActive() && timer->remainingTime() <= timer->interval()});
+        }
+    }
+    return states;
+}
+
+// Nothing wakes the program under a box: every timer of every screen stands still, and starts
+// again when the box closes, its first tick due within one interval.
+TEST(TimersUnderABox, StandStillWhileABoxIsOpenAndRunAgainWhenItCloses) {
+    platform::QtHost host;
+    Screen level("Level", "Level", 3000, 2000, 0, Placement::Centred);
+    Screen menu("Menu", "Menu", 3000, 2000, 0, Placement::ChosenByWindowManager);
+    std::vector<TimerState> underTheBox;
+    std::vector<TimerState> afterTheBox;
+    int levelTicks = 0;
+    level.addTimer("GameSpeed", 40, [&] {
+        if (++levelTicks == 2) {
+            host.endProgram();
+        }
+        const std::vector<QWidget*> windows{host.window(level), host.window(menu)};
+        QTimer::singleShot(100ms, [&, windows] { underTheBox = timerStates(windows); });
+        host.messageBox("Get Ready To Play", IconStyle::None);
+        // Runs once the handler has returned.
+        QTimer::singleShot(0, [&, windows] { afterTheBox = timerStates(windows); });
+    });
+    level.addTimer("ClockCount", 1000, [] {});
+    menu.addTimer("Clock", 40, [] {});
+    const BoxCloser closer(200ms);
+    const Watchdog watchdog(5s);
+
+    host.run([&] {
+        host.load(menu);
+        host.load(level);
+        host.show(level);
+    });
+
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_EQ(levelTicks, 2);
+    EXPECT_EQ(underTheBox, std::vector<TimerState>(3, {false, false}));
+    EXPECT_EQ(afterTheBox, std::vector<TimerState>(3, {true, true}));
 }
 
 // A won level stops its timers by setting their intervals to 0.
