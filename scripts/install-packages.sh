@@ -8,7 +8,7 @@ packages=(
   fonts-liberation2
   libgtest-dev
   libbenchmark-dev
-  xvfb openbox xdotool wmctrl x11-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils x11-xkb-utils imagemagick
 )
 
 missing=()

@@ -10,11 +10,15 @@ start_game
 menu=$(wait_window "Brellmoor Snake Menu") || exit 1
 [[ -z "$(find_colour "$menu" "rgb(255,255,0)")" ]] || fail "yellow on the menu"
 enter_password "HUSK"
-answer_box "BrellmoorQuorvane"
-level=$(wait_window "Brellmoor Quorvane Level4") || exit 1
+level=$(answer_greeting_held "Brellmoor Quorvane Level4") || exit 1
+# The head starts 16 steps below the bonus.
+step_until_head "$level" 1 >/dev/null || exit 1
 [[ -z "$(find_colour "$level" "rgb(255,255,0)")" ]] || fail "a body segment shows before any bonus"
-wait_window "Game Over" >/dev/null
+release_game
+box=$(wait_window "Game Over") || exit 1
 # The level is still drawn behind the box: the grown body segment shows in pure yellow.
+move_box_aside "$box"
+wait_head "$level" 1 >/dev/null || exit 1
 [[ -n "$(find_colour "$level" "rgb(255,255,0)")" ]] || fail "no body segment grew"
 answer_box "Game Over"
 expect_clean_exit
