@@ -33,7 +33,7 @@ BARE=$BUILD/bench/bare_window
 PROBE=$BUILD/bench/libfirst_frame_probe.so
 STARTS=${STARTS:-7}
 LOOPS=${LOOPS:-5}
-STEP=0.04  # seconds per game tick
+TICK_SECONDS=0.04  # the game steps once every 40 ms
 
 # shellcheck source=../tests/e2e/desktop.sh
 source "$ROOT/tests/e2e/desktop.sh"
@@ -118,7 +118,7 @@ wait_window "Brellmoor Basic Snake" >/dev/null || exit 1
 # 120 to 3960 down) by 6 steps or more even if each turn comes a tick early or late.
 steer() {
   xdotool key "$1"
-  sleep "$(awk -v n="$2" -v s="$STEP" 'BEGIN { print n * s }')"
+  sleep "$(awk -v n="$2" -v s="$TICK_SECONDS" 'BEGIN { print n * s }')"
 }
 steer Left 15
 game_cpu=$(cpu_ns "$GAME_PID")
