@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
@@ -5,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -115,6 +118,66 @@ TEST(TimersUnderABox, StandStillWhileABoxIsOpenAndRunAgainWhenItCloses) {
     EXPECT_EQ(levelTicks, 2);
     EXPECT_EQ(underTheBox, std::vector<TimerState>(3, {false, false}));
     EXPECT_EQ(afterTheBox, std::vector<TimerState>(3, {true, true}));
+}
+
+// The level's clock counts whole seconds played from the greeting box's answer: had it ticked at
+// once on the answer, a Game Over box a second and a quarter later would read "Time Played = 1".
+// However briefly a box stood open, the first tick after it of every timer of every screen, the
+// hidden ones included, comes no sooner than one whole interval after the box closed.
+TEST(TimersUnderABox, FirstTickAfterABoxComesNoSoonerThanAWholeIntervalAfterItCloses) {
+    platform::QtHost host;
+    Screen level("Level", "Level", 3000, 2000, 0, Placement::Centred);
+    Screen menu("Menu", "Menu", 3000, 2000, 0, Placement::ChosenByWindowManager);
+    struct FirstTick {
+        Screen* screen;
+        const char* timer;
+        int interval;
+        std::optional<double> msAfterTheBox;
+    };
+    FirstTick firstTicks[] = {
+        {&level, "GameSpeed", 150, {}},
+        {&level, "ClockCount", 300, {}},
+        {&menu, "Clock", 200, {}},
+    };
+    // Started once the box has closed, before the sync after the handler starts the timers
+    // again, so it measures at most what each timer waited.
+    QElapsedTimer sinceTheBox;
+    for (FirstTick& first : firstTicks) {
+        first.screen->addTimer(first.timer, first.interval, [&] {
+            if (!sinceTheBox.isValid()) {
+                host.messageBox("Get Ready To Play", IconStyle::None);
+                sinceTheBox.start();
+            } else if (!first.msAfterTheBox) {
+                first.msAfterTheBox = static_cast<double>(sinceTheBox.nsecsElapsed()) / 1e6;
+                if (std::ranges::all_of(firstTicks, [](const FirstTick& f) {
+                        return f.msAfterTheBox.has_value();
+                    })) {
+                    host.endProgram();
+                }
+            }
+        });
+    }
+    // Open for far less than any interval: a timer that kept its pace under the box would tick
+    // soon after it closes.
+    const BoxCloser closer(20ms);
+    const Watchdog watchdog(10s);
+
+    host.run([&] {
+        host.load(menu);
+        host.load(level);
+        host.show(level);
+    });
+
+    EXPECT_FALSE(watchdog.fired());
+    EXPECT_EQ(closer.seen().size(), 1u);
+    // A couple of milliseconds for the clocks' granularity; a tick may come as late as a loaded
+    // machine makes it.
+    constexpr double SlackMs = 2;
+    for (const FirstTick& first : firstTicks) {
+        ASSERT_TRUE(first.msAfterTheBox) << first.timer << " never ticked after the box";
+        EXPECT_GE(*first.msAfterTheBox, first.interval - SlackMs)
+            << first.timer << " ticked sooner than a whole interval after the box closed";
+    }
 }
 
 // A won level stops its timers by setting their intervals to 0.
