@@ -15,10 +15,10 @@
 #include <string>
 
 #include "game/Game.h"
+#include "platform/Elements.h"
 #include "platform/qt/Painting.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/ScreenWindow.h"
-#include "tests/qt/Elements.h"
 #include "tests/qt/ModalBoxes.h"
 
 namespace {
@@ -150,45 +150,51 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRepaint, ::testing::ValuesIn(Runs), [](con
     return std::string(game::definitionOf(info.param.level).name);
 });
 
-// A change to a label, whose letters run past a box too narrow for them.
-struct LabelChange {
+// A change to one element: the label, whose letters run past a box too narrow for them, or the
+// shape behind it.
+struct ElementChange {
     const char* name;
+    const char* element;
     std::function<void(platform::Element&)> change;
 };
 
-const LabelChange LabelChanges[] = {
-    {"LongerCaption", [](auto& e) { e.Caption = "Time Played = 32767 Time Played"; }},
-    {"ShorterCaption", [](auto& e) { e.Caption = std::string("Wi"); }},
+const ElementChange Changes[] = {
+    {"LongerCaption", "TimeCount", [](auto& e) { e.Caption = "Time Played = 32767 Time Played"; }},
+    {"ShorterCaption", "TimeCount", [](auto& e) { e.Caption = std::string("Wi"); }},
     // Slanted letters that reach past their advance on both sides, the underline below them.
-    {"LeaningCaption", [](auto& e) { e.Caption = std::string("jfff Wjyf"); }},
-    {"LargerFont", [](auto& e) { e.FontSize = 27.75f; }},
-    {"SmallerFont", [](auto& e) { e.FontSize = 9.75f; }},
-    {"ForeColour", [](auto& e) { e.ForeColor = 0x0000FF; }},
-    {"Moved", [](auto& e) { e.Left += 1000; }},
-    {"Hidden", [](auto& e) { e.Visible = false; }},
+    {"LeaningCaption", "TimeCount", [](auto& e) { e.Caption = std::string("jfff Wjyf"); }},
+    {"LargerFont", "TimeCount", [](auto& e) { e.FontSize = 27.75f; }},
+    {"SmallerFont", "TimeCount", [](auto& e) { e.FontSize = 9.75f; }},
+    {"ForeColour", "TimeCount", [](auto& e) { e.ForeColor = 0x0000FF; }},
+    {"Moved", "TimeCount", [](auto& e) { e.Left += 1000; }},
+    {"Hidden", "TimeCount", [](auto& e) { e.Visible = false; }},
+    // The shape's box and kind stay as they were: only its pixels' colours change.
+    {"ShapeFillColour", "Panel", [](auto& e) { e.FillColor = 0x0000FF; }},
+    {"ShapeBorderColour", "Panel", [](auto& e) { e.BorderColor = 0xFFFFFF; }},
 };
 
-std::ostream& operator<<(std::ostream& os, const LabelChange& change) {
+std::ostream& operator<<(std::ostream& os, const ElementChange& change) {
     return os << change.name;
 }
 
-class LabelRepaint : public ::testing::TestWithParam<LabelChange> {};
+class ElementRepaint : public ::testing::TestWithParam<ElementChange> {};
 
-TEST_P(LabelRepaint, LeavesThePictureOfAFullRepaint) {
+TEST_P(ElementRepaint, LeavesThePictureOfAFullRepaint) {
     platform::QtHost host;
     platform::Screen screen("Labels", "Labels", 6000, 2000, 0x000000, platform::Placement::Centred);
     screen.add(platform::makeLabel("TimeCount", {600, 600, 450, 495}, "Time Played = 0", 15.75f,
                                    0xFF0000));
-    screen.add(qttest::rounded({300, 300, 5000, 1400}, 0x00FF00));
+    screen.add(platform::makeSolid("Panel", platform::ShapeKind::RoundedRectangle,
+                                   {300, 300, 5000, 1400}, 0x00FF00));
     host.load(screen);
     ScreenWindow& window = presented(host, screen);
 
-    handle(window, [&] { GetParam().change(screen.element("TimeCount")); });
+    handle(window, [&] { GetParam().change(screen.element(GetParam().element)); });
 
     EXPECT_TRUE(showsAsFullRepaint(window));
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, LabelRepaint, ::testing::ValuesIn(LabelChanges),
+INSTANTIATE_TEST_SUITE_P(Changes, ElementRepaint, ::testing::ValuesIn(Changes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
