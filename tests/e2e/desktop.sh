@@ -6,6 +6,9 @@
 # (hold_game): a stopped process takes no tick, and the X server keeps the keys and clicks sent
 # meanwhile for it, in order. The game then goes on exactly as it would for a player quick enough
 # to press the key at that moment, however slow the machine that runs the check.
+#
+# Nor does a check wait for ever: a game that has gone fails it at once, naming how the game
+# ended, and every outside program it runs is given at most TIMEOUT seconds.
 
 TIMEOUT=${E2E_TIMEOUT:-30}
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -23,6 +26,12 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# Unbounded, import asks the player to pick a window when the one it is given has gone, and
+# windowactivate --sync waits for ever for a window that never becomes active.
+for program in xdotool xprop xwininfo xkbcomp setxkbmap wmctrl import convert compare; do
+  eval "$program() { timeout -k 5 \"\$TIMEOUT\" $program \"\$@\"; }"
+done
 
 # A window id that a failed look-up left empty would make xdotool or import wait for a pick.
 need_window() {
@@ -54,10 +63,13 @@ start_desktop() {
     sleep 0.1
   done
   export DISPLAY=":$(head -n 1 "$display_file")"
-  openbox >/dev/null 2>&1 &
+  # openbox names itself on the root window before it manages windows, and a window mapped in
+  # between may never show; it runs its start-up command once it is ready.
+  openbox --startup "touch '$WORK/wm-ready'" >/dev/null 2>&1 &
   WM_PID=$!
   waited=0
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+  until [[ -e "$WORK/wm-ready" ]]; do
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start"
     ((waited++ < 300)) || fail "openbox did not start within 30s"
     sleep 0.1
   done
@@ -67,6 +79,7 @@ start_desktop() {
 wait_window() {
   local title=$1 deadline=$((SECONDS + TIMEOUT)) id
   while ((SECONDS < deadline)); do
+    expect_game_running
     id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
     if [[ -n "$id" ]]; then
       echo "$id"
@@ -96,6 +109,7 @@ shows() {
 wait_first_window() {
   local deadline=$((SECONDS + TIMEOUT)) title
   while ((SECONDS < deadline)); do
+    expect_game_running
     for title in "$@"; do
       if shows "$title"; then
         echo "$title"
@@ -135,36 +149,79 @@ answer_box() {
   wait_window_gone "$1"
 }
 
+# Starts the game, in a process group of its own whose tie to the session is this shell: held
+# in the group of whatever started the check, the game would be hung up (SIGHUP) by the kernel
+# if that group were orphaned meanwhile, as when the command that started a series of checks
+# ends while they run on. A watcher in the game's group notes how it ended.
 start_game() {
   [[ -x "$GAME" ]] || fail "no game at $GAME"
-  "$GAME" 2>"$WORK/game.err" &
-  GAME_PID=$!
-  echo "$GAME_PID" >"$WORK/game.pid"
+  rm -f "$WORK/game.pid" "$WORK/game.status"
+  set -m
+  {
+    "$GAME" 2>"$WORK/game.err" &
+    echo $! >"$WORK/game.pid"
+    wait $!
+    echo $? >"$WORK/game.status"
+  } &
+  set +m
+  local waited=0
+  until [[ -s "$WORK/game.pid" ]]; do
+    ((waited++ < 100 * TIMEOUT)) || fail "the game did not start within ${TIMEOUT}s"
+    nap 0.01
+  done
+  GAME_PID=$(<"$WORK/game.pid")
+}
+
+# Prints how the game ended, from its watcher's note.
+game_ending() {
+  local waited=0 status
+  until [[ -s "$WORK/game.status" ]]; do
+    ((waited++ < 50)) || {
+      echo "no exit status noted"
+      return 0
+    }
+    nap 0.1
+  done
+  status=$(<"$WORK/game.status")
+  if ((status > 128)); then
+    echo "status $status, killed by SIG$(kill -l $((status - 128)))"
+  else
+    echo "status $status"
+  fi
+}
+
+game_gone() {
+  fail "the game has gone: it ended with $(game_ending)"
+}
+
+# Fails at once when the game that the check started has gone.
+expect_game_running() {
+  [[ -z "${GAME_PID:-}" ]] || kill -0 "$GAME_PID" 2>/dev/null || game_gone
 }
 
 # Waits for the game to end by itself and checks that it ended well.
 expect_clean_exit() {
   local deadline=$((SECONDS + TIMEOUT))
-  while kill -0 "$GAME_PID" 2>/dev/null; do
+  until [[ -s "$WORK/game.status" ]]; do
     ((SECONDS < deadline)) || fail "the game did not end within ${TIMEOUT}s"
-    sleep 0.1
+    nap 0.1
   done
-  wait "$GAME_PID"
-  local status=$?
+  local status
+  status=$(<"$WORK/game.status")
   GAME_PID=
   if [[ -s "$WORK/game.err" ]]; then
     cat "$WORK/game.err" >&2
     fail "the game wrote to its error output"
   fi
-  ((status == 0)) || fail "the game ended with status $status"
+  ((status == 0)) || fail "the game ended with $(game_ending)"
 }
 
 hold_game() {
-  kill -STOP "$GAME_PID"
+  kill -STOP "$GAME_PID" 2>/dev/null || game_gone
 }
 
 release_game() {
-  kill -CONT "$GAME_PID"
+  kill -CONT "$GAME_PID" 2>/dev/null || game_gone
 }
 
 # Waits, without starting a process of its own (which on a busy machine can take longer than
@@ -255,6 +312,7 @@ await_head() {
   local window=$1 test=$2 deadline=$((SECONDS + TIMEOUT)) place x y
   shift 2
   while ((SECONDS < deadline)); do
+    expect_game_running
     place=$(head_place "$window")
     if [[ -n "$place" ]]; then
       read -r x y <<<"$place"

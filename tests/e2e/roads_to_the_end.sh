@@ -37,7 +37,7 @@ click_twips "$menu" "$MENU_TWIPS" 700 1507  # "Info"
 wait_window "Info" >/dev/null
 close_window "$menu"
 sleep 1
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended behind the box of rules"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended behind the box of rules, with $(game_ending)"
 answer_box "Info"
 wait_window "Brellmoor Snake Menu" >/dev/null
 click_twips "$menu" "$MENU_TWIPS" 600 1987  # "Exit"
