@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ make cmake
   qt6-base-dev
+  libxkbcommon-dev  # Qt's CMake package looks for it at every configure
   fonts-liberation2
   libgtest-dev
   libbenchmark-dev
