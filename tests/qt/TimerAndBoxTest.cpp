@@ -26,6 +26,15 @@ using platform::Screen;
 using qttest::BoxCloser;
 using qttest::Watchdog;
 
+// Runs the program with both screens loaded, the level shown and the menu hidden, until it ends.
+void runWithLevelShown(platform::QtHost& host, Screen& level, Screen& menu) {
+    host.run([&] {
+        host.load(menu);
+        host.load(level);
+        host.show(level);
+    });
+}
+
 // Qt's timers keep firing inside a box's own event loop; the greeting box must still hold the
 // snake and the clock of every screen, the hidden ones included.
 TEST(TimersUnderABox, NoTimerOfAnyScreenTicksWhileABoxIsOpenAndTicksResumeAfter) {
@@ -49,11 +58,7 @@ TEST(TimersUnderABox, NoTimerOfAnyScreenTicksWhileABoxIsOpenAndTicksResumeAfter)
     const BoxCloser closer(200ms);
     const Watchdog watchdog(5s);
 
-    host.run([&] {
-        host.load(menu);
-        host.load(level);
-        host.show(level);
-    });
+    runWithLevelShown(host, level, menu);
 
     EXPECT_FALSE(watchdog.fired());
     EXPECT_TRUE(host.programEnded());
@@ -108,11 +113,7 @@ TEST(TimersUnderABox, StandStillWhileABoxIsOpenAndRunAgainWhenItCloses) {
     const BoxCloser closer(200ms);
     const Watchdog watchdog(5s);
 
-    host.run([&] {
-        host.load(menu);
-        host.load(level);
-        host.show(level);
-    });
+    runWithLevelShown(host, level, menu);
 
     EXPECT_FALSE(watchdog.fired());
     EXPECT_EQ(levelTicks, 2);
@@ -162,11 +163,7 @@ TEST(TimersUnderABox, FirstTickAfterABoxComesNoSoonerThanAWholeIntervalAfterItCl
     const BoxCloser closer(20ms);
     const Watchdog watchdog(10s);
 
-    host.run([&] {
-        host.load(menu);
-        host.load(level);
-        host.show(level);
-    });
+    runWithLevelShown(host, level, menu);
 
     EXPECT_FALSE(watchdog.fired());
     EXPECT_EQ(closer.seen().size(), 1u);
