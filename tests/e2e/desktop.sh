@@ -164,24 +164,27 @@ start_game() {
     echo $? >"$WORK/game.status"
   } &
   set +m
-  local waited=0
-  until [[ -s "$WORK/game.pid" ]]; do
-    ((waited++ < 100 * TIMEOUT)) || fail "the game did not start within ${TIMEOUT}s"
-    nap 0.01
-  done
+  await_note "$WORK/game.pid" "$TIMEOUT" || fail "the game did not start within ${TIMEOUT}s"
   GAME_PID=$(<"$WORK/game.pid")
+}
+
+# Waits at most this many seconds for a file to be written.
+await_note() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    [[ -s "$1" ]] && return 0
+    nap 0.05
+  done
+  [[ -s "$1" ]]
 }
 
 # Prints how the game ended, from its watcher's note.
 game_ending() {
-  local waited=0 status
-  until [[ -s "$WORK/game.status" ]]; do
-    ((waited++ < 50)) || {
-      echo "no exit status noted"
-      return 0
-    }
-    nap 0.1
-  done
+  local status
+  if ! await_note "$WORK/game.status" 5; then
+    echo "no exit status noted"
+    return 0
+  fi
   status=$(<"$WORK/game.status")
   if ((status > 128)); then
     echo "status $status, killed by SIG$(kill -l $((status - 128)))"
@@ -201,11 +204,7 @@ expect_game_running() {
 
 # Waits for the game to end by itself and checks that it ended well.
 expect_clean_exit() {
-  local deadline=$((SECONDS + TIMEOUT))
-  until [[ -s "$WORK/game.status" ]]; do
-    ((SECONDS < deadline)) || fail "the game did not end within ${TIMEOUT}s"
-    nap 0.1
-  done
+  await_note "$WORK/game.status" "$TIMEOUT" || fail "the game did not end within ${TIMEOUT}s"
   local status
   status=$(<"$WORK/game.status")
   GAME_PID=
